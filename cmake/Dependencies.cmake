@@ -1,0 +1,36 @@
+# Every third-party library comes from Debian's packages (see cmake/packages.txt).
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(glm REQUIRED)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+find_package(SDL2 CONFIG REQUIRED)
+find_package(OpenAL REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(harfbuzz CONFIG REQUIRED)
+find_package(Fontconfig REQUIRED)
+find_package(Bullet REQUIRED)
+
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
+pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+
+# Bullet's CMake module gives variables, not a target.
+add_library(hm_bullet INTERFACE)
+target_include_directories(hm_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
+target_link_libraries(hm_bullet INTERFACE ${BULLET_LIBRARIES})
+
+# Recast/Detour ship neither pkg-config nor CMake files on Debian.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+add_library(hm_recast INTERFACE)
+target_include_directories(hm_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+foreach(lib Recast Detour DetourCrowd DetourTileCache DebugUtils)
+    find_library(RECAST_${lib}_LIBRARY ${lib} REQUIRED)
+    target_link_libraries(hm_recast INTERFACE ${RECAST_${lib}_LIBRARY})
+endforeach()

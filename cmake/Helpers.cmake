@@ -1,0 +1,28 @@
+# hm_add_library(NAME SOURCES... [DEPS ...]) — an engine or game library whose
+# public headers live in its own folder and are included as "<folder>/<Header>.h".
+function(hm_add_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# hm_add_test(NAME SOURCES... DEPS ...) — one GoogleTest executable registered with CTest.
+function(hm_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main)
+    target_compile_definitions(${name} PRIVATE HM_TEST_ASSETS_DIR="${HOLLOWMERE_ASSETS_DIR}"
+                                               HM_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+    include(GoogleTest)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "HOLLOWMERE_HEADLESS_TEST=1")
+endfunction()
+
+# hm_add_bench(NAME SOURCES... DEPS ...) — one Google Benchmark executable (not run by ctest).
+function(hm_add_bench name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
+    target_compile_definitions(${name} PRIVATE HM_TEST_ASSETS_DIR="${HOLLOWMERE_ASSETS_DIR}")
+endfunction()
