@@ -1,0 +1,69 @@
+#pragma once
+// The frame loop and the scene flow. One Engine exists at a time.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/app/FrameBackend.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+struct EngineConfig {
+    std::uint64_t seed = 0;
+    float headlessFrameTime = 1.0f / 60.0f;
+    // Physics steps allowed per frame before the loop gives up catching up.
+    int maxFixedStepsPerFrame = 8;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The running engine; nullptr outside one.
+    static Engine* current() { return current_; }
+
+    void SetBackend(std::unique_ptr<FrameBackend> backend);
+    FrameBackend& backend() { return *backend_; }
+
+    // Replaces the running scene at once (start-up and tests). False if the file is
+    // missing or not a scene; the old scene then stays.
+    bool LoadSceneNow(const std::string& name);
+    // Replaces the running scene at the end of the current frame, as the game asks.
+    void RequestSceneLoad(std::string name) { pendingScene_ = std::move(name); }
+    // A fresh empty scene (tests that build their objects in code).
+    Scene& NewEmptyScene(std::string name);
+    Scene& scene() { return *scene_; }
+    bool hasScene() const { return scene_ != nullptr; }
+    // Called after a scene file has been built, before its first frame (the game uses it
+    // to add scene-wide services).
+    void SetSceneLoadedHook(std::function<void(Scene&)> hook) { sceneLoaded_ = std::move(hook); }
+
+    // One frame of `dt` seconds in the fixed order (see Frame in Engine.cpp).
+    void Frame(float dt);
+    // Polls the backend, runs one frame of its length; false when the backend quits.
+    bool Step();
+    void NotifyApplicationPause(bool paused);
+
+private:
+    void RunFixedSteps(float dt);
+    void SwitchSceneIfRequested();
+
+    static inline Engine* current_ = nullptr;
+    EngineConfig config_;
+    std::unique_ptr<FrameBackend> backend_;
+    std::unique_ptr<Scene> scene_;
+    std::optional<std::string> pendingScene_;
+    std::function<void(Scene&)> sceneLoaded_;
+    double fixedAccumulator_ = 0.0;
+};
+
+// Asks the running engine to load `name` at the end of this frame; the game's way to change scene.
+void LoadScene(std::string name);
+
+}  // namespace engine

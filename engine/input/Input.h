@@ -1,0 +1,87 @@
+#pragma once
+// What the player did this frame: keys, mouse and touches. A backend (SDL in a window)
+// or a test writes it between frames; behaviours read it during the frame.
+#include <array>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/input/Key.h"
+
+namespace engine {
+
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+    int fingerId = 0;
+    glm::vec2 position{0.0f};  // pixels, origin bottom-left like the UI canvas
+    glm::vec2 deltaPosition{0.0f};
+    TouchPhase phase = TouchPhase::Began;
+};
+
+inline constexpr int kMouseButtons = 5;
+
+namespace detail {
+struct InputState {
+    std::array<bool, static_cast<std::size_t>(Key::Count)> held{};
+    std::array<bool, static_cast<std::size_t>(Key::Count)> previous{};
+    std::array<bool, kMouseButtons> buttons{};
+    std::array<bool, kMouseButtons> previousButtons{};
+    glm::vec2 mouseDelta{0.0f};
+    glm::vec2 mousePosition{0.0f};
+    std::vector<Touch> touches;
+    bool cursorLocked = false;
+    bool cursorVisible = true;
+};
+}  // namespace detail
+
+class Input {
+public:
+    static bool GetKey(Key key) { return state_.held[Index(key)]; }
+    static bool GetKeyDown(Key key) { return state_.held[Index(key)] && !state_.previous[Index(key)]; }
+    static bool GetKeyUp(Key key) { return !state_.held[Index(key)] && state_.previous[Index(key)]; }
+
+    // Raw mouse motion this frame in pixels ("Mouse X", "Mouse Y").
+    static glm::vec2 mouseDelta() { return state_.mouseDelta; }
+    static glm::vec2 mousePosition() { return state_.mousePosition; }
+    static bool GetMouseButton(int button) { return ButtonValid(button) && state_.buttons[button]; }
+    static bool GetMouseButtonDown(int button) {
+        return ButtonValid(button) && state_.buttons[button] && !state_.previousButtons[button];
+    }
+    static bool GetMouseButtonUp(int button) {
+        return ButtonValid(button) && !state_.buttons[button] && state_.previousButtons[button];
+    }
+    static const std::vector<Touch>& touches() { return state_.touches; }
+
+    // Cursor: locked means hidden and captured, with raw relative motion.
+    static bool cursorLocked() { return state_.cursorLocked; }
+    static bool cursorVisible() { return state_.cursorVisible; }
+    static void SetCursorLocked(bool locked) { state_.cursorLocked = locked; }
+    static void SetCursorVisible(bool visible) { state_.cursorVisible = visible; }
+
+    // Backend and test side, between frames.
+    // Starts a new input frame: edges become held state, deltas and ended touches clear.
+    static void BeginFrame();
+    static void SetKey(Key key, bool down) { state_.held[Index(key)] = down; }
+    static void AddMouseDelta(glm::vec2 delta) { state_.mouseDelta += delta; }
+    static void SetMousePosition(glm::vec2 position) { state_.mousePosition = position; }
+    static void SetMouseButton(int button, bool down) {
+        if (ButtonValid(button)) state_.buttons[button] = down;
+    }
+    static void TouchDown(int fingerId, glm::vec2 position);
+    static void TouchMove(int fingerId, glm::vec2 position);
+    static void TouchUp(int fingerId, glm::vec2 position);
+    // Everything released; cursor free (a fresh engine, or tests).
+    static void Reset();
+
+private:
+    static constexpr int kButtons = kMouseButtons;
+    static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+    static bool ButtonValid(int button) { return button >= 0 && button < kButtons; }
+    static Touch* FindTouch(int fingerId);
+
+    static inline detail::InputState state_;
+};
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#pragma once
+// Behaviour and component classes by name, with their data fields and their public
+// operations, so templates can create and fill them and buttons or animation events can
+// call operations by name.
+//
+//   ClassRegistry::Global().Add<LockDoor>("LockDoor")
+//       .Field("_keys", &LockDoor::_keys)
+//       .Operation("_Action", &LockDoor::_Action);
+//
+// Registration is explicit (each subsystem has a Register… function called at start-up);
+// registering a name twice keeps the first.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "engine/scene/FieldCodec.h"
+
+namespace engine {
+
+struct FieldInfo {
+    std::string name;
+    std::string_view typeName;
+    // Reads a value into `target`; with a check-only context `target` may be null and the
+    // value is only checked for shape.
+    std::function<bool(Component* target, const nlohmann::json&, const FieldContext&, std::string&)> read;
+    std::function<nlohmann::json(const Component&)> write;
+};
+
+struct OperationInfo {
+    std::string name;
+    std::function<void(Component&)> invoke;
+};
+
+struct ClassInfo {
+    std::string name;
+    std::type_index type = typeid(void);
+    const ClassInfo* base = nullptr;
+    std::function<Component&(GameObject&)> create;
+    std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;
+
+    // Own or inherited.
+    const FieldInfo* FindField(std::string_view field) const;
+    const OperationInfo* FindOperation(std::string_view operation) const;
+    bool IsA(std::string_view className) const;
+};
+
+template <class T>
+class ClassBuilder {
+public:
+    explicit ClassBuilder(ClassInfo* info) : info_(info) {}
+
+    template <class V>
+    ClassBuilder& Field(std::string name, V T::*member) {
+        if (!info_) return *this;
+        info_->fields.push_back(FieldInfo{
+            std::move(name), FieldCodec<V>::kName,
+            [member](Component* c, const nlohmann::json& j, const FieldContext& ctx, std::string& error) {
+                V value{};
+                if (!FieldCodec<V>::Read(j, value, ctx, error)) return false;
+                if (c && !ctx.checkOnly()) static_cast<T&>(*c).*member = std::move(value);
+                return true;
+            },
+            [member](const Component& c) { return FieldCodec<V>::Write(static_cast<const T&>(c).*member); }});
+        return *this;
+    }
+
+    template <class R>
+    ClassBuilder& Operation(std::string name, R (T::*method)()) {
+        if (!info_) return *this;
+        info_->operations.push_back(OperationInfo{std::move(name), [method](Component& c) {
+                                                      (static_cast<T&>(c).*method)();
+                                                  }});
+        return *this;
+    }
+
+private:
+    ClassInfo* info_;
+};
+
+class ClassRegistry {
+public:
+    static ClassRegistry& Global();
+
+    // Registers T under `name`. `Base` (already registered) lends its fields and operations.
+    template <class T, class Base = void>
+    ClassBuilder<T> Add(std::string name) {
+        if (byName_.count(name)) return ClassBuilder<T>(nullptr);
+        auto info = std::make_unique<ClassInfo>();
+        info->name = name;
+        info->type = typeid(T);
+        info->create = [](GameObject& object) -> Component& { return object.AddComponent<T>(); };
+        if constexpr (!std::is_void_v<Base>) {
+            info->base = Find(typeid(Base));
+            HM_ASSERT(info->base, "register the base class before the classes derived from it");
+        }
+        ClassInfo* raw = info.get();
+        byType_.emplace(raw->type, raw);
+        byName_.emplace(std::move(name), std::move(info));
+        return ClassBuilder<T>(raw);
+    }
+
+    const ClassInfo* Find(std::string_view name) const;
+    const ClassInfo* Find(const std::type_info& type) const;
+    // Calls an operation by name on `component`; false (and one log line) if it has none.
+    bool Invoke(Component& component, std::string_view operation) const;
+
+private:
+    std::unordered_map<std::string, std::unique_ptr<ClassInfo>> byName_;
+    std::unordered_map<std::type_index, const ClassInfo*> byType_;
+};
+
+}  // namespace engine
