@@ -6,7 +6,7 @@
 #include <memory>
 
 #include <spdlog/sinks/basic_file_sink.h>
-#include <spdlog/sinks/stderr_sinks.h>
+#include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
 namespace engine {
