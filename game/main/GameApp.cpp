@@ -1,0 +1,86 @@
+#include "game/main/GameApp.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Engine.h"
+#include "engine/app/RunStats.h"
+#include "engine/app/Settings.h"
+#include "engine/log/Log.h"
+#include "engine/resources/AssetsRoot.h"
+#include "engine/scene/Layers.h"
+#include "game/core/VariblesGlobal.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kVersion = "0.1.0";
+
+bool LoadProjectTables() {
+    const auto file = engine::AssetsRoot() / "project.json";
+    std::ifstream in(file);
+    if (!in) {
+        engine::LogError("Game", "no project table at {}", file.string());
+        return false;
+    }
+    const nlohmann::json project = nlohmann::json::parse(in, nullptr, false);
+    return !project.is_discarded() && engine::Layers::Load(project);
+}
+
+bool LoadSettings(const engine::AppOptions& options) {
+    if (!engine::Settings::LoadFile(engine::AssetsRoot() / "settings.json")) return false;
+    for (const std::string& assignment : options.settingOverrides) engine::Settings::Override(assignment);
+    VariblesGlobal::_Device = engine::Settings::Get<std::string>("device", "mobile");
+    VariblesGlobal::_DEBUG = engine::Settings::Get<bool>("debug", false) || options.debug;
+    VariblesGlobal::_GameMode = engine::Settings::Get<std::string>("mode", "ghost");
+    return true;
+}
+
+bool ShouldStop(const engine::AppOptions& options, double simulated, std::uint64_t frames) {
+    if (options.frames && frames >= *options.frames) return true;
+    return options.seconds && simulated >= *options.seconds - 1e-9;
+}
+
+}  // namespace
+
+int RunGame(const engine::AppOptions& options) {
+    if (options.help) {
+        std::fputs(engine::CommandLineHelp("hollowmere").c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("hollowmere %s\n", kVersion);
+        return 0;
+    }
+    if (options.assets) engine::SetAssetsRoot(*options.assets);
+    if (options.debug) engine::SetLogLevel(engine::LogLevel::Debug);
+    if (!LoadSettings(options) || !LoadProjectTables()) return 1;
+    RegisterAllClasses();
+
+    engine::Engine engine(engine::EngineConfig{options.seed.value_or(0)});
+    const std::string firstScene = options.scene.value_or(engine::Settings::Get<std::string>("firstScene", "Policy"));
+    if (!engine.LoadSceneNow(firstScene)) {
+        std::fprintf(stderr, "hollowmere: cannot load scene \"%s\"\n", firstScene.c_str());
+        return 1;
+    }
+
+    engine::RunStats stats;
+    double simulated = 0.0;
+    std::uint64_t frames = 0;
+    while (!ShouldStop(options, simulated, frames)) {
+        const auto begin = std::chrono::steady_clock::now();
+        const float dt = engine.backend().NextFrameTime();
+        if (!engine.backend().PollEvents()) break;
+        engine.Frame(dt);
+        simulated += dt;
+        ++frames;
+        stats.FrameDone(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), dt);
+    }
+    if (options.stats) std::printf("%s\n", stats.ToJsonLine(engine.scene().objectCount()).c_str());
+    return 0;
+}
+
+}  // namespace game
