@@ -16,7 +16,7 @@ function(hm_add_test name)
                                                HM_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
     include(GoogleTest)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                         PROPERTIES ENVIRONMENT "HOLLOWMERE_HEADLESS_TEST=1")
+                         PROPERTIES ENVIRONMENT "HOLLOWMERE_HEADLESS_TEST=1;HOLLOWMERE_HOME=${CMAKE_BINARY_DIR}/test-home")
 endfunction()
 
 # hm_add_bench(NAME SOURCES... DEPS ...) — one Google Benchmark executable (not run by ctest).

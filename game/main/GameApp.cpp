@@ -10,7 +10,12 @@
 #include "engine/app/RunStats.h"
 #include "engine/app/Settings.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Network.h"
+#include "engine/platform/SystemLanguage.h"
+#include "engine/platform/XdgPaths.h"
 #include "engine/resources/AssetsRoot.h"
+#include "engine/time/Time.h"
 #include "engine/scene/Layers.h"
 #include "game/core/VariblesGlobal.h"
 
@@ -39,6 +44,14 @@ bool LoadSettings(const engine::AppOptions& options) {
     return true;
 }
 
+// Platform services that arguments override, and the files every run writes.
+void SetUpServices(const engine::AppOptions& options) {
+    engine::InitLogFile(engine::StateDir() / "hollowmere.log");
+    if (options.language) engine::SetSystemLanguageOverride(*options.language);
+    engine::SetOfflineMode(options.offline);
+    engine::Analytics::SetClock([] { return engine::Time::time(); });
+}
+
 bool ShouldStop(const engine::AppOptions& options, double simulated, std::uint64_t frames) {
     if (options.frames && frames >= *options.frames) return true;
     return options.seconds && simulated >= *options.seconds - 1e-9;
@@ -57,6 +70,7 @@ int RunGame(const engine::AppOptions& options) {
     }
     if (options.assets) engine::SetAssetsRoot(*options.assets);
     if (options.debug) engine::SetLogLevel(engine::LogLevel::Debug);
+    SetUpServices(options);
     if (!LoadSettings(options) || !LoadProjectTables()) return 1;
     RegisterAllClasses();
 

@@ -80,9 +80,10 @@ TEST_F(Lifecycle, RemovingABehaviourDuringDispatchIsSafe) {
     Probe& third = Spawn("Third");
     Frame();
     journal.entries.clear();
+    engine::Ref<Probe> thirdRef(third);
     first.onUpdate = [&](Probe&) {
-        second.setEnabled(false);    // later in the same pass: skipped
-        scene.Destroy(third);        // still updates this frame, gone after it
+        second.setEnabled(false);                        // later in the same pass: skipped
+        if (thirdRef) scene.Destroy(*thirdRef);          // still updates this frame, gone after it
     };
     Frame();
     EXPECT_FALSE(journal.Has("Second.Update"));
