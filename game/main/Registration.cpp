@@ -1,9 +1,13 @@
 #include "game/main/GameApp.h"
 
+#include "game/core/CoreRegistration.h"
+#include "game/story/PromoStart.h"
+
 namespace game {
 
 void RegisterAllClasses() {
-    // Each subsystem adds its classes here as it lands.
+    RegisterCore();
+    RegisterPromoStart();
 }
 
 }  // namespace game

@@ -1,0 +1,21 @@
+#include "game/core/CoreRegistration.h"
+
+#include "engine/scene/ClassRegistry.h"
+#include "game/core/EventManager.h"
+#include "game/core/LoadGame.h"
+#include "game/core/Markers.h"
+#include "game/core/PlatformHiders.h"
+#include "game/core/PrefabManager.h"
+
+namespace game {
+
+void RegisterCore() {
+    auto& r = engine::ClassRegistry::Global();
+    r.Add<EventManager>("EventManager").Operation("_Initialization", &EventManager::_Initialization);
+    r.Add<PrefabManager>("PrefabManager").Operation("_Initialization", &PrefabManager::_Initialization);
+    r.Add<LoadGame>("LoadGame").Operation("_ResetVaribles", &LoadGame::_ResetVaribles).Operation("PromoEnd", &LoadGame::PromoEnd);
+    RegisterMarkers();
+    RegisterPlatformHiders();
+}
+
+}  // namespace game
