@@ -1,0 +1,95 @@
+#include "game/text/LanguageFiles.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log/Log.h"
+#include "engine/resources/AssetsRoot.h"
+
+namespace game {
+namespace {
+
+using Rows = std::optional<std::vector<std::string>>;
+
+struct LanguageFile {
+    std::optional<nlohmann::json> document;           // none when the file could not be read or parsed
+    std::map<std::string, Rows, std::less<>> tables;  // each table checked once, failures included
+};
+
+std::optional<nlohmann::json> ReadDocument(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        engine::LogWarning("Text", "cannot open {}; its texts are left out", path.string());
+        return std::nullopt;
+    }
+    nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    if (document.is_discarded() || !document.is_object()) {
+        engine::LogWarning("Text", "{} is not a JSON object of tables; its texts are left out",
+                           path.string());
+        return std::nullopt;
+    }
+    return document;
+}
+
+// Why a table section cannot be used, or "" when it can.
+std::string SectionProblem(const nlohmann::json& document, std::string_view table, int rowCount) {
+    auto section = document.find(table);
+    if (section == document.end() || !section->is_object()) return fmt::format("has no table \"{}\"", table);
+    for (int row = 0; row < rowCount; ++row) {
+        auto text = section->find(std::to_string(row));
+        if (text == section->end() || !text->is_string())
+            return fmt::format("table \"{}\" has no text for row {}", table, row);
+    }
+    if (section->size() != static_cast<std::size_t>(rowCount))
+        return fmt::format("table \"{}\" has {} entries, expected rows 0 to {}", table, section->size(),
+                           rowCount - 1);
+    return "";
+}
+
+Rows ReadSection(const nlohmann::json& document, std::string_view table, int rowCount,
+                 const std::filesystem::path& path) {
+    if (std::string problem = SectionProblem(document, table, rowCount); !problem.empty()) {
+        engine::LogWarning("Text", "{} {}; that table's texts are left out", path.string(), problem);
+        return std::nullopt;
+    }
+    std::vector<std::string> rows;
+    rows.reserve(rowCount);
+    const nlohmann::json& section = document.at(table);
+    for (int row = 0; row < rowCount; ++row)
+        rows.push_back(section.at(std::to_string(row)).get<std::string>());
+    return rows;
+}
+
+// Keyed by full path, so a different assets root reads its own files.
+std::map<std::filesystem::path, LanguageFile>& LoadedFiles() {
+    static std::map<std::filesystem::path, LanguageFile> files;
+    return files;
+}
+
+LanguageFile& FileFor(const std::filesystem::path& path) {
+    auto& files = LoadedFiles();
+    auto found = files.find(path);
+    if (found != files.end()) return found->second;
+    return files.emplace(path, LanguageFile{ReadDocument(path), {}}).first->second;
+}
+
+}  // namespace
+
+const std::vector<std::string>* LanguageRows(std::string_view language, std::string_view table,
+                                             int rowCount) {
+    const std::filesystem::path path = engine::AssetsRoot() / "text" / (std::string(language) + ".json");
+    LanguageFile& file = FileFor(path);
+    if (!file.document) return nullptr;
+    auto cached = file.tables.find(table);
+    if (cached == file.tables.end())
+        cached =
+            file.tables.emplace(std::string(table), ReadSection(*file.document, table, rowCount, path)).first;
+    return cached->second ? &*cached->second : nullptr;
+}
+
+}  // namespace game

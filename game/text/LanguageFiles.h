@@ -1,0 +1,16 @@
+#pragma once
+// The translated rows kept as data, one file per language: <assets>/text/<language>.json holds
+// {"<table>": {"0": "...", "1": "...", ...}, ...} in UTF-8.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+// Rows 0 to rowCount-1 of `table` in `language`'s file, or nullptr when the file is missing or
+// malformed, or the table lacks a row, has a row that is not text, or has rows beyond rowCount.
+// Each file is read once per process and each failure logged once ("[Text] ..."), so rebuilding the
+// tables after a language change costs no disk access. The pointer stays valid for the process.
+const std::vector<std::string>* LanguageRows(std::string_view language, std::string_view table, int rowCount);
+
+}  // namespace game
