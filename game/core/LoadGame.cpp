@@ -11,6 +11,7 @@
 #include "game/core/PrefabManager.h"
 #include "game/core/ResourcePaths.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/frontend/SaveLoad.h"
 #include "game/items/BackpackManager.h"
 #include "game/text/TextTables.h"
 
@@ -48,6 +49,7 @@ void LoadGame::Start() {
     gameObject().AddComponent<EventManager>()._Initialization();
     VariblesGlobalText::_Initialization();
     VariblesGlobalTextConst::_Initialization();
+    SaveLoad::_LoadData();
     EventManager::Subscribe("PromoEnd", EventCallback::Bind(*this, &LoadGame::PromoEnd));
     InstantiateCached(std::string(kFadeScreen));
     engine::Instantiate(CutscenePath(scene().name(), "PromoStart"));

@@ -17,6 +17,7 @@
 #include "engine/resources/AssetsRoot.h"
 #include "engine/time/Time.h"
 #include "engine/scene/Layers.h"
+#include "game/core/SetupGame.h"
 #include "game/core/VariblesGlobal.h"
 
 namespace game {
@@ -72,6 +73,7 @@ int RunGame(const engine::AppOptions& options) {
     if (options.debug) engine::SetLogLevel(engine::LogLevel::Debug);
     SetUpServices(options);
     if (!LoadSettings(options) || !LoadProjectTables()) return 1;
+    SetupGame::EnsureInitialized();
     RegisterAllClasses();
 
     engine::Engine engine(engine::EngineConfig{options.seed.value_or(0)});
