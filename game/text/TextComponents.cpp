@@ -2,6 +2,7 @@
 
 #include "engine/scene/ClassRegistry.h"
 #include "game/text/CanvasLanguages.h"
+#include "game/text/TranslateUIconst.h"
 
 namespace game {
 
@@ -21,6 +22,9 @@ void RegisterTextComponents() {
         .Operation("_Chinese", &CanvasLanguages::_Chinese)
         .Operation("_Indonesian", &CanvasLanguages::_Indonesian)
         .Operation("_Close", &CanvasLanguages::_Close);
+    engine::ClassRegistry::Global()
+        .Add<TranslateUIconst>("TranslateUIconst")
+        .Field("_IDtranslate", &TranslateUIconst::_IDtranslate);
 }
 
 }  // namespace game

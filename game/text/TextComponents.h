@@ -2,7 +2,8 @@
 
 namespace game {
 
-// Adds the language screen and its operations to the class registry; safe to call twice.
+// Adds the language screen with its operations and the label binder with its row to the class
+// registry; safe to call twice.
 void RegisterTextComponents();
 
 }  // namespace game

@@ -9,6 +9,8 @@
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/ClassRegistry.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiComponents.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/text/CanvasLanguages.h"
 #include "game/text/TextComponents.h"
@@ -22,16 +24,20 @@ namespace {
 class MainMenuProbe : public engine::Behaviour {
 public:
     static inline int starts = 0;
-    static inline std::string playCaption;
 
 protected:
     void Start() override {
         VariblesGlobalText::_Initialization();
         VariblesGlobalTextConst::_Initialization();
         ++starts;
-        playCaption = VariblesGlobalTextConst::_T[19];
     }
 };
+
+// The menu's "Play" caption: listed before the controller, so it starts first.
+constexpr const char* kMainScene = R"({"objects": [
+    {"name": "PlayCaption", "components": [{"type": "Text"},
+                                           {"type": "TranslateUIconst", "fields": {"_IDtranslate": 19}}]},
+    {"name": "Menu", "components": [{"type": "MainMenuProbe"}]}]})";
 
 void WriteFile(const std::filesystem::path& file, const std::string& contents) {
     std::filesystem::create_directories(file.parent_path());
@@ -42,12 +48,12 @@ class LanguageScreen : public test::TableFixture {
 protected:
     void SetUp() override {
         TableFixture::SetUp();
+        engine::RegisterUiComponents();
         RegisterTextComponents();
         engine::ClassRegistry::Global().Add<MainMenuProbe>("MainMenuProbe");
         const std::filesystem::path root = UseFreshAssetsRoot();
         std::filesystem::copy(std::filesystem::path(HM_TEST_ASSETS_DIR) / "text", root / "text");
-        WriteFile(root / "scenes" / "Main.json",
-                  R"({"objects": [{"name": "Menu", "components": [{"type": "MainMenuProbe"}]}]})");
+        WriteFile(root / "scenes" / "Main.json", kMainScene);
         WriteFile(root / "resources" / "E" / "UI" / "CanvasLoading.json", R"({"name": "CanvasLoading"})");
         WriteFile(root / "resources" / "E" / "Sounds" / "UI" / "click.json", R"({"name": "click"})");
         engine::ResourceStore::Global().Clear();
@@ -60,6 +66,10 @@ protected:
         TableFixture::TearDown();
     }
 
+    std::string PlayCaption() {
+        engine::GameObject* caption = engine.scene().FindObjectByName("PlayCaption");
+        return caption ? caption->GetComponent<engine::Text>()->text : "(no caption)";
+    }
     CanvasLanguages& OpenScreen() {
         auto& screen = engine.scene().CreateObject("CanvasLanguages").AddComponent<CanvasLanguages>();
         engine.Frame(0.1f);
@@ -112,7 +122,7 @@ TEST_F(LanguageScreen, ShowsTheLoadingScreenThenReloadsMainInTheNewLanguage) {
         ASSERT_TRUE(engine.LoadSceneNow("Main"));
         engine.Frame(0.1f);
         const int startsBefore = MainMenuProbe::starts;
-        ASSERT_EQ(MainMenuProbe::playCaption, c.captionBefore);
+        ASSERT_EQ(PlayCaption(), c.captionBefore);
 
         ASSERT_TRUE(engine::ClassRegistry::Global().Invoke(OpenScreen(), c.operation));
         EXPECT_NE(engine.scene().FindObjectByName("CanvasLoading"), nullptr);
@@ -122,7 +132,7 @@ TEST_F(LanguageScreen, ShowsTheLoadingScreenThenReloadsMainInTheNewLanguage) {
         EXPECT_EQ(MainMenuProbe::starts, startsBefore) << "\"Main\" reloaded before the second was up";
         RunSeconds(0.4);
         EXPECT_EQ(MainMenuProbe::starts, startsBefore + 1);
-        EXPECT_EQ(MainMenuProbe::playCaption, c.captionAfter);
+        EXPECT_EQ(PlayCaption(), c.captionAfter);
         EXPECT_EQ(engine.scene().FindObjectByName("CanvasLoading"), nullptr) << "went with the old scene";
     }
 }

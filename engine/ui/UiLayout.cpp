@@ -1,0 +1,98 @@
+// The layout pass: resolves every RectTransform of the active canvases to screen pixels and
+// records each canvas's graphics in drawing order.
+#include <algorithm>
+
+#include "engine/input/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+struct UiLayoutPass {
+    float scale = 1.0f;
+    std::vector<UiSystem::PlacedGraphic>* graphics = nullptr;
+
+    static bool IsNested(const Canvas& canvas) {
+        for (const Transform* t = canvas.transform().parent(); t; t = t->parent()) {
+            if (t->gameObject().GetComponent<Canvas>()) return true;
+        }
+        return false;
+    }
+
+    static float ScaleOf(const Canvas& canvas, glm::vec2 screen) {
+        const auto* scaler = canvas.gameObject().GetComponent<CanvasScaler>();
+        return scaler && scaler->isActiveAndEnabled() ? scaler->ScaleFor(screen) : 1.0f;
+    }
+
+    void Place(GameObject& object, const UiRect& rect) {
+        RectTransform* own = nullptr;
+        const LayoutGroup* group = nullptr;
+        for (const auto& component : object.components()) {
+            Component* c = component.get();
+            if (auto* rt = dynamic_cast<RectTransform*>(c)) {
+                own = rt;
+            } else if (auto* graphic = dynamic_cast<Graphic*>(c)) {
+                if (graphic->isActiveAndEnabled()) graphics->push_back({graphic, rect});
+            } else if (auto* layout = dynamic_cast<LayoutGroup*>(c)) {
+                if (layout->isActiveAndEnabled()) group = layout;
+            } else if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+                canvas->scaleFactor_ = scale;
+            }
+        }
+        if (own) own->screenRect_ = rect;
+        if (group) {
+            PlaceGroup(object, rect, *group);
+        } else {
+            PlaceChildren(object, rect);
+        }
+    }
+
+    void PlaceChildren(GameObject& object, const UiRect& rect) {
+        for (Transform* child : object.transform().children()) {
+            GameObject& go = child->gameObject();
+            if (!go.activeInHierarchy()) continue;
+            const RectTransform* rt = go.GetComponent<RectTransform>();
+            Place(go, rt ? rt->Resolve(rect, scale) : rect);
+        }
+    }
+
+    void PlaceGroup(GameObject& object, const UiRect& rect, const LayoutGroup& group) {
+        std::vector<GameObject*> members;
+        std::vector<const RectTransform*> sizes;
+        for (Transform* child : object.transform().children()) {
+            GameObject& go = child->gameObject();
+            if (!go.activeInHierarchy()) continue;
+            members.push_back(&go);
+            sizes.push_back(go.GetComponent<RectTransform>());
+        }
+        std::vector<UiRect> cells;
+        group.Arrange(rect, scale, sizes, cells);
+        for (std::size_t i = 0; i < members.size(); ++i) Place(*members[i], cells[i]);
+    }
+};
+
+void UiSystem::LayOut() {
+    const glm::vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    std::stable_sort(canvases_.begin(), canvases_.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+            return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        return a.canvas->gameObject().id() < b.canvas->gameObject().id();
+    });
+    for (CanvasEntry& entry : canvases_) {
+        entry.graphics.clear();
+        entry.takesPresses = false;
+        Canvas& canvas = *entry.canvas;
+        if (UiLayoutPass::IsNested(canvas)) continue;
+        const auto* raycaster = canvas.gameObject().GetComponent<GraphicRaycaster>();
+        entry.takesPresses = raycaster && raycaster->isActiveAndEnabled();
+        UiLayoutPass pass{UiLayoutPass::ScaleOf(canvas, screen), &entry.graphics};
+        // A canvas always covers the whole screen, whatever its own RectTransform says.
+        pass.Place(canvas.gameObject(), UiRect{{0.0f, 0.0f}, screen});
+    }
+}
+
+}  // namespace engine
