@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -55,26 +56,31 @@ class ClassBuilder {
 public:
     explicit ClassBuilder(ClassInfo* info) : info_(info) {}
 
-    template <class V>
-    ClassBuilder& Field(std::string name, V T::*member) {
+    // `member` may belong to T or to one of its bases.
+    template <class V, class Owner>
+        requires std::is_base_of_v<Owner, T>
+    ClassBuilder& Field(std::string name, V Owner::*member) {
         if (!info_) return *this;
         info_->fields.push_back(FieldInfo{
             std::move(name), FieldCodec<V>::kName,
             [member](Component* c, const nlohmann::json& j, const FieldContext& ctx, std::string& error) {
                 V value{};
                 if (!FieldCodec<V>::Read(j, value, ctx, error)) return false;
-                if (c && !ctx.checkOnly()) static_cast<T&>(*c).*member = std::move(value);
+                if (c && !ctx.checkOnly()) static_cast<Owner&>(static_cast<T&>(*c)).*member = std::move(value);
                 return true;
             },
-            [member](const Component& c) { return FieldCodec<V>::Write(static_cast<const T&>(c).*member); }});
+            [member](const Component& c) {
+                return FieldCodec<V>::Write(static_cast<const Owner&>(static_cast<const T&>(c)).*member);
+            }});
         return *this;
     }
 
-    template <class R>
-    ClassBuilder& Operation(std::string name, R (T::*method)()) {
+    template <class R, class Owner>
+        requires std::is_base_of_v<Owner, T>
+    ClassBuilder& Operation(std::string name, R (Owner::*method)()) {
         if (!info_) return *this;
         info_->operations.push_back(OperationInfo{std::move(name), [method](Component& c) {
-                                                      (static_cast<T&>(c).*method)();
+                                                      (static_cast<Owner&>(static_cast<T&>(c)).*method)();
                                                   }});
         return *this;
     }

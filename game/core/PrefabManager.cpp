@@ -17,12 +17,26 @@ void PrefabManager::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
 }
 
-engine::GameObject* InstantiateCached(const std::string& path) {
+namespace {
+
+const engine::TemplateData* Fetch(const std::string& path) {
     PrefabManager* cache = PrefabManager::instance.get();
-    const engine::TemplateData* data =
-        cache ? cache->GetPrefab(path) : engine::ResourceStore::Global().LoadTemplate(path);
+    return cache ? cache->GetPrefab(path) : engine::ResourceStore::Global().LoadTemplate(path);
+}
+
+}  // namespace
+
+engine::GameObject* InstantiateCached(const std::string& path) {
+    const engine::TemplateData* data = Fetch(path);
     engine::Scene* scene = engine::Scene::active();
     return data && scene ? engine::Instantiate(*data, *scene) : nullptr;
+}
+
+engine::GameObject* InstantiateCached(const std::string& path, glm::vec3 position, glm::quat rotation,
+                                      engine::Transform* parent) {
+    const engine::TemplateData* data = Fetch(path);
+    engine::Scene* scene = engine::Scene::active();
+    return data && scene ? engine::Instantiate(*data, *scene, position, rotation, parent) : nullptr;
 }
 
 }  // namespace game

@@ -4,6 +4,9 @@
 #include <map>
 #include <string>
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
 #include "engine/resources/TemplateData.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -24,7 +27,10 @@ protected:
 };
 
 // Instantiates a template fetched through the cache when there is one, else straight from
-// the resource store; nullptr if the path names nothing.
+// the resource store, into the running scene; nullptr if the path names nothing.
 engine::GameObject* InstantiateCached(const std::string& path);
+// The same, at a world position and rotation (under `parent` if given).
+engine::GameObject* InstantiateCached(const std::string& path, glm::vec3 position, glm::quat rotation,
+                                      engine::Transform* parent = nullptr);
 
 }  // namespace game

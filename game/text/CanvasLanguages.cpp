@@ -1,7 +1,7 @@
 #include "game/text/CanvasLanguages.h"
 
-#include "engine/app/Engine.h"
 #include "engine/resources/Instantiate.h"
+#include "game/core/SceneChange.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/text/TextTables.h"
 
@@ -15,14 +15,8 @@ void CanvasLanguages::Choose(std::string_view language) {
 void CanvasLanguages::_Close() {
     VariblesGlobalTextConst::_InitializationVariblesGlobal = false;
     VariblesGlobalText::_InitializationVariblesGlobal = false;
-    StartRoutine(ReloadMain());
+    StartRoutine(ChangeScene("Main"));
     engine::Instantiate("E/Sounds/UI/click");
-}
-
-engine::Routine CanvasLanguages::ReloadMain() {
-    engine::Instantiate("E/UI/CanvasLoading");
-    co_await engine::WaitSeconds(1.0);
-    engine::LoadScene("Main");
 }
 
 }  // namespace game

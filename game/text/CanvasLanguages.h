@@ -28,7 +28,6 @@ public:
 
 private:
     void Choose(std::string_view language);
-    engine::Routine ReloadMain();
 };
 
 }  // namespace game

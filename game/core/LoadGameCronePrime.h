@@ -1,0 +1,17 @@
+#pragma once
+// The set-up of the level "Game0": scatters its items over their spawn markers, and when
+// the start cutscene ends creates the footstep-surface detector, the ingredient spawner
+// and both enemies.
+#include "game/core/LevelSetup.h"
+
+namespace game {
+
+class LoadGameCronePrime : public LevelSetup {
+public:
+    void PromoEnd();
+
+protected:
+    void OnLevelSetup() override;
+};
+
+}  // namespace game

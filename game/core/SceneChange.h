@@ -1,0 +1,12 @@
+#pragma once
+// The one routine every scene change runs: the loading screen, one second, then the scene.
+// Start it on the behaviour that asks: StartRoutine(ChangeScene("Main")).
+#include <string>
+
+#include "engine/scene/Routine.h"
+
+namespace game {
+
+engine::Routine ChangeScene(std::string sceneName);
+
+}  // namespace game

@@ -1,0 +1,104 @@
+#include "game/items/ItemKinds.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/ClassRegistry.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "game/core/EventManager.h"
+#include "game/core/PrefabManager.h"
+#include "game/core/VariblesGlobal.h"
+#include "game/player/CanvasFPSController.h"
+#include "game/player/FPSController.h"
+
+namespace game {
+
+void Lighter::Start() {
+    PickupItem::Start();
+    if (engine::GameObject* f = flame.get()) f->SetActive(false);
+}
+
+void Lighter::_CreateUi() {
+    if (engine::GameObject* f = flame.get()) f->SetActive(true);
+}
+
+void Backpack::_Action() {
+    const glm::vec3 where = transform().position();
+    if (CanvasFPSController* hud = CanvasFPSController::instance.get()) hud->_ShowBackPackIco();
+    _Destroy();
+    InstantiateCached("E/Sounds/Item", where, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+void QuickUseScreen::Update() {
+    if (engine::Input::GetKeyDown(engine::Key::Q)) _Click();
+}
+
+void QuickUseScreen::_Click() {
+    if (effect_.heals) {
+        ++VariblesGlobal::_Lifes;
+        EventManager::TriggerEvent("ChangeLifes");
+    }
+    if (FPSController* player = FPSController::instance.get()) {
+        player->SpeedBoost = effect_.boost;
+        player->SpeedBoostTime = static_cast<float>(engine::Time::time()) + effect_.seconds;
+    }
+    gameObject().SetActive(false);
+    scene().Destroy(gameObject());
+    InteractableItem::_DestroyObjectFromHand();
+    InstantiateCached(effect_.sound);
+}
+
+namespace {
+
+template <class Kind>
+void AddKind(const char* name) {
+    engine::ClassRegistry::Global().Add<Kind, InteractableItem>(name);
+}
+
+}  // namespace
+
+void RegisterItemKinds() {
+    AddKind<Axe>("Axe");
+    AddKind<Boltorez>("Boltorez");
+    AddKind<BottleFire>("BottleFire");
+    AddKind<Crowbar>("Crowbar");
+    AddKind<Electrokatushka>("Electrokatushka");
+    AddKind<EmptyBottle>("EmptyBottle");
+    AddKind<Energy>("Energy");
+    AddKind<HammerSmall>("HammerSmall");
+    AddKind<Ingredient>("Ingredient");
+    AddKind<insulatingTape>("insulatingTape");
+    AddKind<Jerrycan>("Jerrycan");
+    AddKind<KeyBlue>("KeyBlue");
+    AddKind<KeyCar>("KeyCar");
+    AddKind<KeyOld>("KeyOld");
+    AddKind<KeyWhite>("KeyWhite");
+    AddKind<KeyYellow>("KeyYellow");
+    AddKind<mapOldKey>("mapOldKey");
+    AddKind<Meat>("Meat");
+    AddKind<MedicBox>("MedicBox");
+    AddKind<MediKit>("MediKit");
+    AddKind<Nagels>("Nagels");
+    AddKind<Rag>("Rag");
+    AddKind<Rope>("Rope");
+    AddKind<SafeCode>("SafeCode");
+    AddKind<SafeCode2>("SafeCode2");
+    AddKind<Shovel>("Shovel");
+    AddKind<Thread>("Thread");
+    AddKind<Wood>("Wood");
+    AddKind<Wrench>("Wrench");
+    AddKind<Grenade>("Grenade");
+    AddKind<GrenadeTrap>("GrenadeTrap");
+    AddKind<MolotovСocktail>("MolotovСocktail");
+    AddKind<SmokeBomb>("SmokeBomb");
+    AddKind<DetectorDvijeniya>("DetectorDvijeniya");
+    AddKind<DetectorDvijeniyaHead>("DetectorDvijeniyaHead");
+    AddKind<DetectorDvijeniyaLegs>("DetectorDvijeniyaLegs");
+    engine::ClassRegistry::Global().Add<Lighter, InteractableItem>("Lighter").Field("flame", &Lighter::flame);
+    engine::ClassRegistry::Global().Add<Backpack, InteractableItem>("Backpack");
+    auto& r = engine::ClassRegistry::Global();
+    r.Add<CanvasEnergy>("CanvasEnergy").Operation("_Click", &CanvasEnergy::_Click);
+    r.Add<CanvasMedicBox>("CanvasMedicBox").Operation("_Click", &CanvasMedicBox::_Click);
+    r.Add<CanvasMediKit>("CanvasMediKit").Operation("_Click", &CanvasMediKit::_Click);
+}
+
+}  // namespace game

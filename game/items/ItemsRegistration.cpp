@@ -1,0 +1,18 @@
+#include "game/items/ItemsRegistration.h"
+
+#include "engine/scene/ClassRegistry.h"
+#include "game/items/BackpackManager.h"
+#include "game/items/CanvasBackPack.h"
+#include "game/items/InteractableItem.h"
+#include "game/items/ItemKinds.h"
+
+namespace game {
+
+void RegisterItems() {
+    engine::ClassRegistry::Global().Add<BackpackManager>("BackpackManager");
+    RegisterInteractableItem();
+    RegisterItemKinds();
+    RegisterCanvasBackPack();
+}
+
+}  // namespace game

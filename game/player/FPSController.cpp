@@ -1,0 +1,181 @@
+#include "game/player/FPSController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/input/Input.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/scene/ClassRegistry.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Joystick.h"
+#include "game/core/Markers.h"
+#include "game/core/VariblesGlobal.h"
+#include "game/items/InteractableItem.h"
+#include "game/player/CanvasFPSController.h"
+#include "game/player/UpDownPlayer.h"
+
+namespace game {
+namespace {
+
+using engine::Input;
+using engine::Key;
+
+// Raw mouse axis per pixel of motion.
+constexpr float kMouseAxisPerPixel = 0.1f;
+// The downward push that keeps the capsule on the floor, units per second per second of frame.
+constexpr float kGroundPush = -2000.0f;
+constexpr float kStepDistance = 1.4f;
+
+}  // namespace
+
+bool FPSController::OnTouchDevice() const { return VariblesGlobal::_Device == "mobile"; }
+
+void FPSController::Start() {
+    instance = engine::Ref<FPSController>(*this);
+    MoveJoystick = scene().FindObjectOfType<engine::FixedJoystick>();
+    RotateJoystick = scene().FindObjectOfType<engine::DynamicJoystick>();
+    if (auto* look = RotateJoystick.get()) look->onDragFlag = [](bool moved) { Moved = moved; };
+    m_CharacterController = gameObject().GetComponent<engine::CharacterController>();
+    SpeedCurrent = SpeedWalk;
+    MovePlayerToSpawnPoint();
+    layerMaskIgnore = engine::Layers::GetMask({"Player", "Ignore Raycast"});
+    PlayerState = "norm";
+}
+
+void FPSController::OnDestroy() {
+    if (instance.get() == this) instance = nullptr;
+}
+
+void FPSController::MovePlayerToSpawnPoint() {
+    engine::CharacterController* controller = m_CharacterController.get();
+    if (controller) controller->setEnabled(false);
+    if (auto* spawn = scene().FindObjectOfType<SpawnPlayer>()) {
+        transform().setPosition(spawn->transform().position() + glm::vec3(0.0f, 1.2f, 0.0f));
+    }
+    if (controller) controller->setEnabled(true);
+    _MoveWASD(true);
+}
+
+glm::vec2 FPSController::_MoveWASD(bool reset) {
+    if (reset) StateW = StateS = StateD = StateA = 0;
+    auto track = [](Key key, int& state) {
+        if (Input::GetKeyDown(key)) state = 1;
+        if (Input::GetKeyUp(key)) state = 0;
+    };
+    track(Key::W, StateW);
+    track(Key::S, StateS);
+    track(Key::D, StateD);
+    track(Key::A, StateA);
+    return {static_cast<float>(StateD - StateA), static_cast<float>(StateW - StateS)};
+}
+
+void FPSController::Update() {
+    if (VariblesGlobal::_GamePause) return;
+    Movement();
+    LookRotation();
+    if (Input::GetKeyDown(Key::C)) Crouch();
+    InteractableItem();
+}
+
+void FPSController::Movement() {
+    if (PlayerState == "dead") {
+        if (OnTouchDevice() && MoveJoystick) MoveJoystick->Release();
+        return;
+    }
+    TMpDirection = OnTouchDevice() ? (MoveJoystick ? MoveJoystick->direction() : glm::vec2(0.0f)) : _MoveWASD(false);
+    // Full speed however far the stick is pushed.
+    const glm::vec2 input = glm::length(TMpDirection) > 0.00001f ? glm::normalize(TMpDirection) : glm::vec2(0.0f);
+    moveDirection = transform().TransformDirection(glm::vec3(input.x, 0.0f, input.y));
+    if (SpeedBoostTime - static_cast<float>(engine::Time::time()) < 0.0f) SpeedBoost = 0.0f;
+    const float dt = engine::Time::deltaTime();
+    moveDirection *= SpeedCurrent + SpeedBoost;
+    moveDirection.y += dt * kGroundPush;
+    if (auto* controller = m_CharacterController.get()) controller->Move(moveDirection * dt);
+    if (glm::distance(transform().position(), PositionOldStep) > kStepDistance) {
+        PositionOldStep = transform().position();
+    }
+}
+
+void FPSController::LookRotation() {
+    const float sensitivity = VariblesGlobal::_SetupGameSensitivity;
+    if (!OnTouchDevice()) {
+        TimeX = TimeY = 83;
+        const glm::vec2 axis = Input::mouseDelta() * kMouseAxisPerPixel;
+        bodyRotationX += axis.x * sensitivity * 30.0f / 10.0f;
+        camRotationY += axis.y * sensitivity * 30.0f / 10.0f;
+    } else {
+        TimeX = TimeY = 33;
+        if (Moved) {
+            Moved = false;
+            const glm::vec2 look = RotateJoystick ? RotateJoystick->direction() : glm::vec2(0.0f);
+            bodyRotationX += look.x * sensitivity * 30.0f;
+            camRotationY += look.y * sensitivity * 30.0f;
+        }
+    }
+    camRotationY = std::clamp(camRotationY, -80.0f, 80.0f);
+    const float dt = engine::Time::deltaTime();
+    const glm::quat bodyTarget = glm::angleAxis(glm::radians(bodyRotationX), glm::vec3(0, 1, 0));
+    transform().setRotation(glm::slerp(transform().rotation(), bodyTarget, std::min(1.0f, dt * TimeX)));
+    if (engine::GameObject* camera = MainCamera.get()) {
+        engine::Transform& t = camera->transform();
+        const glm::quat camTarget = glm::angleAxis(glm::radians(-camRotationY), glm::vec3(1, 0, 0));
+        t.setLocalRotation(glm::slerp(t.localRotation(), camTarget, std::min(1.0f, dt * TimeY)));
+    }
+}
+
+void FPSController::InteractableItem() {
+    engine::GameObject* camera = MainCamera.get();
+    CanvasFPSController* hud = CanvasFPSController::instance.get();
+    if (!camera) return;
+    const auto hit = engine::Physics::Raycast(camera->transform().position(), camera->transform().forward(),
+                                              kUseDistance, ~layerMaskIgnore);
+    game::InteractableItem* item = hit ? hit->collider->gameObject().GetComponent<game::InteractableItem>() : nullptr;
+    if (!item) {
+        if (hud) hud->_HideHand();
+        return;
+    }
+    if (hud) hud->_ShowHand();
+    const bool clicked = hud && hud->_ClickHand;
+    if (Input::GetKeyDown(Key::E) || clicked) {
+        if (hud) hud->_ClickHand = false;
+        item->_Action();
+    }
+}
+
+void FPSController::Crouch() {
+    if (_UpDownLock) return;
+    engine::CharacterController* controller = m_CharacterController.get();
+    engine::GameObject* camera = MainCamera.get();
+    isCrouching = !isCrouching;
+    SpeedCurrent = isCrouching ? SpeedCrouch : SpeedWalk;
+    if (controller) controller->setHeight(isCrouching ? 0.4f : 1.5f);
+    if (camera) camera->transform().setLocalPosition(glm::vec3(0.0f, isCrouching ? 0.4f : 0.6f, 0.0f));
+    if (UpDownPlayer* button = UpDownPlayer::instance.get()) {
+        if (isCrouching) {
+            button->_ChangeIcoUp();
+        } else {
+            button->_ChangeIcoSit();
+        }
+    }
+}
+
+void RegisterFPSController() {
+    auto& r = engine::ClassRegistry::Global();
+    r.Add<FPSHand>("FPSHand");
+    r.Add<FPSController>("FPSController")
+        .Field("FPSHand", &FPSController::FPSHand)
+        .Field("MainCamera", &FPSController::MainCamera)
+        .Field("_AudioListener", &FPSController::_AudioListener)
+        .Field("SpeedWalk", &FPSController::SpeedWalk)
+        .Field("SpeedCrouch", &FPSController::SpeedCrouch)
+        .Operation("MovePlayerToSpawnPoint", &FPSController::MovePlayerToSpawnPoint)
+        .Operation("Crouch", &FPSController::Crouch);
+}
+
+}  // namespace game
