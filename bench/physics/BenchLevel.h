@@ -8,21 +8,9 @@
 
 #include "engine/navigation/NavGeometry.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/time/SplitMix.h"
 
 namespace engine::bench {
-
-struct SplitMix {
-    std::uint64_t state = 42;
-    std::uint64_t next() {
-        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    float range(float lo, float hi) {
-        return lo + (hi - lo) * static_cast<float>(next() >> 40) / 16777216.0f;
-    }
-};
 
 struct LevelBox {
     glm::vec3 center;
@@ -30,12 +18,12 @@ struct LevelBox {
 };
 
 inline std::vector<LevelBox> LevelBoxes() {
-    SplitMix random;
+    SplitMix random{42};
     std::vector<LevelBox> boxes{{{0, -0.5f, 0}, {100, 1, 100}}};
     for (int i = 0; boxes.size() < 500; ++i) {
-        const float x = -47.5f + 4.5f * static_cast<float>(i % 22) + random.range(-1, 1);
-        const float z = -47.5f + 4.5f * static_cast<float>(i / 22) + random.range(-1, 1);
-        const glm::vec3 size{random.range(0.3f, 3.0f), random.range(0.4f, 3.0f), random.range(0.3f, 3.0f)};
+        const float x = -47.5f + 4.5f * static_cast<float>(i % 22) + random.Range(-1, 1);
+        const float z = -47.5f + 4.5f * static_cast<float>(i / 22) + random.Range(-1, 1);
+        const glm::vec3 size{random.Range(0.3f, 3.0f), random.Range(0.4f, 3.0f), random.Range(0.3f, 3.0f)};
         boxes.push_back({{x, size.y / 2, z}, size});
     }
     return boxes;

@@ -34,11 +34,11 @@ void BM_PathQuery(benchmark::State& state) {
     LogCapture quiet;
     const auto mesh = NavMesh::Bake(bench::LevelGeometry(), NavBuildSettings{});
     NavQuery query(*mesh);
-    bench::SplitMix random;
+    engine::SplitMix random{42};
     std::vector<std::pair<glm::vec3, glm::vec3>> pairs;
     while (pairs.size() < 256) {
-        const auto a = query.nearestPoint({random.range(-45, 45), 0, random.range(-45, 45)});
-        const auto b = query.nearestPoint({random.range(-45, 45), 0, random.range(-45, 45)});
+        const auto a = query.nearestPoint({random.Range(-45, 45), 0, random.Range(-45, 45)});
+        const auto b = query.nearestPoint({random.Range(-45, 45), 0, random.Range(-45, 45)});
         if (a && b) pairs.emplace_back(*a, *b);
     }
     std::size_t i = 0, complete = 0;

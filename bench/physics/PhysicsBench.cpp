@@ -26,12 +26,12 @@ struct LevelScene {
         mesh = NavMesh::Bake(bench::LevelGeometry(), NavBuildSettings{});
         crowd = std::make_unique<NavCrowd>(*mesh);
         player = std::make_unique<CharacterMotor>(world, glm::vec3(0.5f, 0.76f, 0.5f));
-        bench::SplitMix random;
+        engine::SplitMix random{42};
         for (int i = 0; i < 25; ++i) {
             BodyDesc desc;
             desc.shape = BoxShape{glm::vec3(0.3f)};
             desc.type = BodyType::Dynamic;
-            desc.position = {random.range(-40, 40), random.range(1, 5), random.range(-40, 40)};
+            desc.position = {random.Range(-40, 40), random.Range(1, 5), random.Range(-40, 40)};
             bodies.push_back(world.createBody(desc));
         }
         for (const glm::vec3 start : {glm::vec3(-30, 0, -30), glm::vec3(30, 0, 30)}) {
@@ -75,11 +75,11 @@ BENCHMARK(BM_LevelStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_Raycasts10k(benchmark::State& state) {
     LevelScene scene;
     for (int i = 0; i < 100; ++i) scene.frame(i);
-    bench::SplitMix random;
+    engine::SplitMix random{42};
     std::vector<std::pair<glm::vec3, glm::vec3>> rays;
     for (int i = 0; i < 10000; ++i) {
-        rays.emplace_back(glm::vec3(random.range(-45, 45), random.range(0.3f, 2.5f), random.range(-45, 45)),
-                          glm::vec3(random.range(-1, 1), random.range(-0.3f, 0.3f), random.range(-1, 1)));
+        rays.emplace_back(glm::vec3(random.Range(-45, 45), random.Range(0.3f, 2.5f), random.Range(-45, 45)),
+                          glm::vec3(random.Range(-1, 1), random.Range(-0.3f, 0.3f), random.Range(-1, 1)));
     }
     int hits = 0;
     for (auto _ : state) {

@@ -25,10 +25,10 @@ void BM_SceneLevelFrame(benchmark::State& state) {
         object.transform().setPosition(box.center);
         object.AddComponent<BoxCollider>().setSize(box.size);
     }
-    bench::SplitMix random;
+    engine::SplitMix random{42};
     for (int i = 0; i < 25; ++i) {
         GameObject& crate = scene.CreateObject("Crate");
-        crate.transform().setPosition({random.range(-40, 40), random.range(1, 5), random.range(-40, 40)});
+        crate.transform().setPosition({random.Range(-40, 40), random.Range(1, 5), random.Range(-40, 40)});
         crate.AddComponent<BoxCollider>().setSize(glm::vec3(0.3f));
         crate.AddComponent<Rigidbody>();
     }

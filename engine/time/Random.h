@@ -2,6 +2,8 @@
 // The one seeded random source of a run: two runs with the same seed draw the same numbers.
 #include <cstdint>
 
+#include "engine/time/SplitMix.h"
+
 namespace engine {
 
 class Random {
@@ -14,11 +16,10 @@ public:
     // Float in [0, 1].
     static float Value();
     // The generator's state, for determinism checks.
-    static std::uint64_t State();
+    static std::uint64_t State() { return generator_.state(); }
 
 private:
-    static std::uint64_t Next();
-    static inline std::uint64_t state_ = 0x9E3779B97F4A7C15ull;
+    static inline SplitMix generator_{0x9E3779B97F4A7C15ull};
 };
 
 }  // namespace engine

@@ -6,25 +6,13 @@
 
 #include "engine/navigation/NavCrowd.h"
 #include "engine/physics/CharacterMotor.h"
+#include "engine/time/SplitMix.h"
 #include "tests/physics/PhysicsFixtures.h"
 
 namespace engine {
 namespace {
 
 constexpr float kStep = 0.02f;
-
-struct SplitMix {
-    std::uint64_t state;
-    std::uint64_t next() {
-        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    float range(float lo, float hi) {
-        return lo + (hi - lo) * static_cast<float>(next() >> 40) / 16777216.0f;
-    }
-};
 
 struct Hash {
     std::uint64_t value = 1469598103934665603ull;
@@ -36,7 +24,7 @@ struct Hash {
 };
 
 std::uint64_t RunLevel(std::uint64_t seed, int steps) {
-    SplitMix random{seed};
+    engine::SplitMix random{seed};
     PhysicsWorld world;
     NavGeometry geometry;
     auto addStatic = [&](glm::vec3 center, glm::vec3 size) {
@@ -47,13 +35,13 @@ std::uint64_t RunLevel(std::uint64_t seed, int steps) {
     };
     addStatic({0, -0.5f, 0}, {30, 1, 30});
     for (int i = 0; i < 12; ++i)
-        addStatic({random.range(-12, 12), 0.5f, random.range(-12, 12)}, {1.5f, 1, 1.5f});
+        addStatic({random.Range(-12, 12), 0.5f, random.Range(-12, 12)}, {1.5f, 1, 1.5f});
     std::vector<BodyId> bodies;
     for (int i = 0; i < 10; ++i) {
         const BodyId body =
-            test::AddBox(world, {random.range(-10, 10), random.range(2, 6), random.range(-10, 10)},
+            test::AddBox(world, {random.Range(-10, 10), random.Range(2, 6), random.Range(-10, 10)},
                          glm::vec3(0.4f), BodyType::Dynamic);
-        world.addForce(body, {random.range(-300, 300), 0, random.range(-300, 300)});
+        world.addForce(body, {random.Range(-300, 300), 0, random.Range(-300, 300)});
         bodies.push_back(body);
     }
     CharacterMotor player(world, {0, 0.76f, 0});
@@ -63,16 +51,16 @@ std::uint64_t RunLevel(std::uint64_t seed, int steps) {
     NavCrowd crowd(*mesh);
     std::vector<std::pair<NavAgentId, BodyId>> agents;
     for (int i = 0; i < 2; ++i) {
-        const NavAgentId agent = crowd.addAgent({random.range(-10, 10), 0, random.range(-10, 10)}, {});
+        const NavAgentId agent = crowd.addAgent({random.Range(-10, 10), 0, random.Range(-10, 10)}, {});
         agents.emplace_back(agent,
                             test::AddBox(world, crowd.position(agent), {0.8f, 2, 0.8f}, BodyType::Kinematic));
     }
     glm::vec3 walk{0.0f};
     for (int step = 0; step < steps; ++step) {
-        if (step % 50 == 0) walk = {random.range(-1, 1), 0, random.range(-1, 1)};
+        if (step % 50 == 0) walk = {random.Range(-1, 1), 0, random.Range(-1, 1)};
         if (step % 300 == 0) {
             for (auto& [agent, body] : agents)
-                crowd.setDestination(agent, {random.range(-12, 12), 0, random.range(-12, 12)});
+                crowd.setDestination(agent, {random.Range(-12, 12), 0, random.Range(-12, 12)});
             world.addForce(bodies[step / 300 % bodies.size()], {0, 400, 0});
         }
         player.move(walk * 4.0f * kStep + glm::vec3(0, -0.6f, 0));

@@ -1,0 +1,30 @@
+#pragma once
+// A tiny seeded generator with a fixed algorithm (SplitMix64): the same numbers on every
+// platform and library, which std distributions do not promise. Value type: each user that
+// needs its own stream (textures, particles, sounds, tests) keeps one.
+#include <cstdint>
+
+namespace engine {
+
+class SplitMix {
+public:
+    explicit SplitMix(std::uint64_t seed) : state_(seed) {}
+
+    std::uint64_t Next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // Uniform in [0, 1), 24 bits.
+    float Unit() { return static_cast<float>(Next() >> 40) / static_cast<float>(1ull << 24); }
+    float Range(float lo, float hi) { return lo + (hi - lo) * Unit(); }
+    // Uniform in [0, 1), 53 bits.
+    double UnitDouble() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
+    std::uint64_t state() const { return state_; }
+
+private:
+    std::uint64_t state_;
+};
+
+}  // namespace engine
