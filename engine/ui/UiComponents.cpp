@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ImageFade.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -75,6 +76,12 @@ void AddGraphics() {
         .Field("_target", &Button::_target)
         .Field("_operation", &Button::_operation)
         .Operation("Click", &Button::Click);
+    registry.Add<ImageFade>("ImageFade")
+        .Field("image", &ImageFade::image)
+        .Field("from", &ImageFade::from)
+        .Field("to", &ImageFade::to)
+        .Field("duration", &ImageFade::duration)
+        .Field("destroyWhenDone", &ImageFade::destroyWhenDone);
     AddJoystick<FixedJoystick>("FixedJoystick");
     AddJoystick<DynamicJoystick>("DynamicJoystick");
 }

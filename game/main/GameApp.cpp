@@ -9,11 +9,13 @@
 #include "engine/app/Engine.h"
 #include "engine/app/RunStats.h"
 #include "engine/app/Settings.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/XdgPaths.h"
+#include "engine/platform/sdl/SdlBackend.h"
 #include "engine/resources/AssetsRoot.h"
 #include "engine/time/Time.h"
 #include "engine/scene/Layers.h"
@@ -58,6 +60,40 @@ bool ShouldStop(const engine::AppOptions& options, double simulated, std::uint64
     return options.seconds && simulated >= *options.seconds - 1e-9;
 }
 
+// Without --headless the frame loop draws into a window (or offscreen for --screenshot).
+// Returns nullptr (after saying why) when no window could be opened.
+engine::SdlBackend* OpenWindow(const engine::AppOptions& options, engine::Engine& engine) {
+    auto backend =
+        engine::SdlBackend::Create(engine::WindowBackendOptionsFrom(options, VariblesGlobal::_Device == "mobile"));
+    if (!backend) {
+        std::fprintf(stderr, "hollowmere: no window with OpenGL 3.3 could be opened (try --headless)\n");
+        return nullptr;
+    }
+    engine::SdlBackend* window = backend.get();
+    engine.SetBackend(std::move(backend));
+    // Headless runs mix into a loopback device opened on first use; a window plays aloud.
+    engine::OpenSharedAudioDevice(engine::AudioOutput::Speakers);
+    return window;
+}
+
+int RunFrames(const engine::AppOptions& options, engine::Engine& engine, engine::SdlBackend* window) {
+    engine::RunStats stats;
+    double simulated = 0.0;
+    std::uint64_t frames = 0;
+    while (!ShouldStop(options, simulated, frames)) {
+        const auto begin = std::chrono::steady_clock::now();
+        const float dt = engine.backend().NextFrameTime();
+        if (!engine.backend().PollEvents()) break;
+        engine.Frame(dt);
+        simulated += dt;
+        ++frames;
+        stats.FrameDone(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), dt);
+    }
+    if (window && options.stats) window->ReportStats(stats);
+    if (options.stats) std::printf("%s\n", stats.ToJsonLine(engine.scene().objectCount()).c_str());
+    return window && !window->ok() ? 1 : 0;
+}
+
 }  // namespace
 
 int RunGame(const engine::AppOptions& options) {
@@ -77,26 +113,14 @@ int RunGame(const engine::AppOptions& options) {
     RegisterAllClasses();
 
     engine::Engine engine(engine::EngineConfig{options.seed.value_or(0)});
+    engine::SdlBackend* window = nullptr;
+    if (!options.headless && !(window = OpenWindow(options, engine))) return 1;
     const std::string firstScene = options.scene.value_or(engine::Settings::Get<std::string>("firstScene", "Policy"));
     if (!engine.LoadSceneNow(firstScene)) {
         std::fprintf(stderr, "hollowmere: cannot load scene \"%s\"\n", firstScene.c_str());
         return 1;
     }
-
-    engine::RunStats stats;
-    double simulated = 0.0;
-    std::uint64_t frames = 0;
-    while (!ShouldStop(options, simulated, frames)) {
-        const auto begin = std::chrono::steady_clock::now();
-        const float dt = engine.backend().NextFrameTime();
-        if (!engine.backend().PollEvents()) break;
-        engine.Frame(dt);
-        simulated += dt;
-        ++frames;
-        stats.FrameDone(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), dt);
-    }
-    if (options.stats) std::printf("%s\n", stats.ToJsonLine(engine.scene().objectCount()).c_str());
-    return 0;
+    return RunFrames(options, engine, window);
 }
 
 }  // namespace game

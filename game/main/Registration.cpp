@@ -1,14 +1,32 @@
 #include "game/main/GameApp.h"
 
+#include "engine/animation/AnimationComponents.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/scene/RegisterRenderComponents.h"
+#include "engine/ui/UiComponents.h"
 #include "game/core/CoreRegistration.h"
+#include "game/frontend/CanvasSetup.h"
+#include "game/items/ItemsRegistration.h"
+#include "game/player/PlayerRegistration.h"
 #include "game/story/PromoStart.h"
+#include "game/text/TextComponents.h"
 
 namespace game {
 
 void RegisterAllClasses() {
+    engine::RegisterAnimationComponents();
     engine::RegisterAudioComponents();
+    engine::RegisterPhysicsComponents();
+    engine::RegisterNavigationComponents();
+    engine::RegisterRenderComponents();
+    engine::RegisterUiComponents();
     RegisterCore();
+    RegisterPlayer();
+    RegisterItems();
+    RegisterCanvasSetup();
+    RegisterTextComponents();
     RegisterPromoStart();
 }
 

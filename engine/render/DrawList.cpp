@@ -1,0 +1,103 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cstring>
+#include <tuple>
+
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+
+namespace engine {
+
+void DrawList::Clear() {
+    opaque.clear();
+    transparent.clear();
+    lights.local.clear();
+    lights.suns.clear();
+    culled = 0;
+}
+
+glm::vec3 CameraPosition(const glm::mat4& view) {
+    return glm::vec3(glm::inverse(view)[3]);
+}
+
+namespace {
+
+void GatherLights(std::span<const RenderLight> lights, glm::vec3 eye, std::uint32_t cameraMask,
+                  CameraLights& out) {
+    for (const RenderLight& light : lights) {
+        if (light.intensity <= 0.0f || (light.cullingMask & cameraMask) == 0) continue;
+        if (light.type == LightType::Directional) {
+            if (out.suns.size() < static_cast<std::size_t>(kMaxDirectionalLights)) out.suns.push_back(light);
+        } else {
+            out.local.push_back(light);
+        }
+    }
+    if (out.local.size() <= static_cast<std::size_t>(kMaxFrameLights)) return;
+    // Too many to upload: keep those whose reach comes closest to the camera.
+    auto gap = [eye](const RenderLight& l) { return glm::distance(l.position, eye) - l.range; };
+    std::nth_element(out.local.begin(), out.local.begin() + kMaxFrameLights, out.local.end(),
+                     [&](const RenderLight& a, const RenderLight& b) { return gap(a) < gap(b); });
+    out.local.resize(kMaxFrameLights);
+}
+
+// Equal for equal materials, so sorting by it gathers them into runs the GPU can draw at once.
+std::uint64_t MaterialKey(const Material& m) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](float f) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        h = (h ^ bits) * 1099511628211ull;
+    };
+    for (int i = 0; i < 4; ++i) mix(m.color[i]);
+    for (int i = 0; i < 3; ++i) mix(m.emissive[i]);
+    mix(m.tiling.x);
+    mix(m.tiling.y);
+    mix(m.specular);
+    mix(m.shininess);
+    mix(m.worldMapping ? 1.0f : 0.0f);
+    mix(m.unlit ? 1.0f : 0.0f);
+    return h;
+}
+
+}  // namespace
+
+void BuildDrawList(const RenderFrame& frame, const CameraView& camera,
+                   std::span<const BoundingSphere> meshBounds, const QualitySettings& quality,
+                   DrawList& out) {
+    out.Clear();
+    const glm::vec3 eye = CameraPosition(camera.view);
+    GatherLights(frame.lights, eye, camera.cullingMask, out.lights);
+    const Frustum frustum(camera.projection * camera.view);
+    const int maxLights = std::min(quality.maxLightsPerObject, kMaxLightsPerObject);
+    for (int i = 0; i < static_cast<int>(frame.items.size()); ++i) {
+        const DrawItem& item = frame.items[static_cast<std::size_t>(i)];
+        if (!item.mesh || item.mesh.value > meshBounds.size()) continue;
+        const BoundingSphere bounds = TransformSphere(meshBounds[item.mesh.value - 1], item.world);
+        const float depth = glm::distance(bounds.centre, eye);
+        if (!LayerInMask(camera.cullingMask, item.layer) || depth - bounds.radius > quality.drawDistance ||
+            !frustum.Intersects(bounds)) {
+            ++out.culled;
+            continue;
+        }
+        VisibleItem visible{i, depth, 0, {}};
+        if (!item.material.unlit) {
+            visible.lightCount =
+                SelectLights(out.lights.local, bounds, item.layer, maxLights, visible.lights);
+        }
+        (item.material.transparent ? out.transparent : out.opaque).push_back(visible);
+    }
+    // Opaque things: grouped by texture, mesh and material, near to far within a group, so each
+    // group is one draw and hidden pixels are mostly rejected before shading.
+    auto key = [&frame](const VisibleItem& v) {
+        const DrawItem& item = frame.items[static_cast<std::size_t>(v.item)];
+        return std::make_tuple(item.material.texture.value, item.mesh.value, MaterialKey(item.material),
+                               v.depth);
+    };
+    std::sort(out.opaque.begin(), out.opaque.end(),
+              [&key](const VisibleItem& a, const VisibleItem& b) { return key(a) < key(b); });
+    std::sort(out.transparent.begin(), out.transparent.end(),
+              [](const VisibleItem& a, const VisibleItem& b) { return a.depth > b.depth; });
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// What one camera draws this frame, worked out on the CPU: the items that pass the layer mask,
+// the draw distance and the view frustum, each with the lights that reach it, in drawing order.
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/render/Culling.h"
+#include "engine/render/Quality.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/ShaderSources.h"
+
+namespace engine {
+
+struct VisibleItem {
+    int item = 0;        // index into RenderFrame::items
+    float depth = 0.0f;  // distance from the camera to the item's bounds centre
+    int lightCount = 0;
+    std::array<int, kMaxLightsPerObject> lights{};  // indices into CameraLights::local
+};
+
+struct CameraLights {
+    std::vector<RenderLight> local;  // point and spot lights, the nearest kMaxFrameLights to the camera
+    std::vector<RenderLight> suns;   // directional, at most kMaxDirectionalLights
+};
+
+struct DrawList {
+    std::vector<VisibleItem> opaque;       // grouped by texture, mesh and material; near to far in a group
+    std::vector<VisibleItem> transparent;  // far to near
+    CameraLights lights;
+    int culled = 0;  // items left out by mask, distance or frustum
+
+    void Clear();
+};
+
+// World-space camera position from a view matrix.
+glm::vec3 CameraPosition(const glm::mat4& view);
+
+// `meshBounds[id - 1]` is the local bounding sphere of mesh id; items with unknown meshes are skipped.
+void BuildDrawList(const RenderFrame& frame, const CameraView& camera,
+                   std::span<const BoundingSphere> meshBounds, const QualitySettings& quality, DrawList& out);
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/render/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+glm::vec4 Image::At(int x, int y) const {
+    HM_ASSERT(x >= 0 && y >= 0 && x < width && y < height, "read pixels inside the image");
+    const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+    return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
+}
+
+void Image::Set(int x, int y, glm::vec4 rgba) {
+    HM_ASSERT(x >= 0 && y >= 0 && x < width && y < height, "write pixels inside the image");
+    std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+    for (int c = 0; c < 4; ++c) {
+        p[c] = static_cast<std::uint8_t>(std::lround(std::clamp(rgba[c], 0.0f, 1.0f) * 255.0f));
+    }
+}
+
+glm::vec4 Image::Average(int x, int y, int w, int h) const {
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(width, x + w), y1 = std::min(height, y + h);
+    glm::vec4 sum(0.0f);
+    int count = 0;
+    for (int j = y0; j < y1; ++j) {
+        for (int i = x0; i < x1; ++i) {
+            sum += At(i, j);
+            ++count;
+        }
+    }
+    return count > 0 ? sum / static_cast<float>(count) : glm::vec4(0.0f);
+}
+
+bool WritePng(const std::filesystem::path& file, const Image& image) {
+    if (image.empty()) {
+        LogError("Render", "cannot write an empty image to {}", file.string());
+        return false;
+    }
+    if (!stbi_write_png(file.string().c_str(), image.width, image.height, 4, image.pixels.data(),
+                        image.width * 4)) {
+        LogError("Render", "cannot write PNG {}", file.string());
+        return false;
+    }
+    return true;
+}
+
+std::optional<Image> ReadPng(const std::filesystem::path& file) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* data = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
+    if (!data) {
+        LogError("Render", "cannot read PNG {}: {}", file.string(), stbi_failure_reason());
+        return std::nullopt;
+    }
+    Image image(w, h);
+    std::copy(data, data + image.pixels.size(), image.pixels.begin());
+    stbi_image_free(data);
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,180 @@
+#include "engine/render/LitPass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/trigonometric.hpp>
+
+namespace engine {
+namespace {
+
+bool SameMaterial(const Material& a, const Material& b) {
+    return a.texture == b.texture && a.color == b.color && a.tiling == b.tiling &&
+           a.worldMapping == b.worldMapping && a.emissive == b.emissive && a.specular == b.specular &&
+           a.shininess == b.shininess && a.unlit == b.unlit;
+}
+
+}  // namespace
+
+std::unique_ptr<LitPass::Variant> LitPass::Build(int lightsPerObject) {
+    const ShaderSource source = LitShader(lightsPerObject);
+    auto program = ShaderProgram::Build("lit", source.vertex, source.fragment);
+    if (!program) return nullptr;
+    auto v = std::make_unique<Variant>();
+    ShaderProgram& p = *program;
+    v->shared.Locate(p);
+    v->texture = p.Uniform("uTexture");
+    v->color = p.Uniform("uColor");
+    v->tiling = p.Uniform("uTiling");
+    v->worldMapping = p.Uniform("uWorldMapping");
+    v->emissive = p.Uniform("uEmissive");
+    v->specular = p.Uniform("uSpecular");
+    v->unlit = p.Uniform("uUnlit");
+    v->ambient = p.Uniform("uAmbient");
+    v->lightPosRange = p.Uniform("uLightPosRange");
+    v->lightColor = p.Uniform("uLightColor");
+    v->lightDir = p.Uniform("uLightDir");
+    v->sunDir = p.Uniform("uSunDir");
+    v->sunColor = p.Uniform("uSunColor");
+    v->sunCount = p.Uniform("uSunCount");
+    v->program = std::move(program);
+    return v;
+}
+
+std::unique_ptr<LitPass> LitPass::Create() {
+    std::unique_ptr<LitPass> pass(new LitPass);
+    // Building one now tells at once whether the driver takes the shader at all.
+    if (!pass->VariantFor(kMaxLightsPerObject)) return nullptr;
+    glGenBuffers(1, &pass->instanceBuffer_);
+    return pass;
+}
+
+LitPass::~LitPass() {
+    glDeleteBuffers(1, &instanceBuffer_);
+}
+
+LitPass::Variant* LitPass::VariantFor(int lightsPerObject) {
+    const int budget = std::clamp(lightsPerObject, 1, kMaxLightsPerObject);
+    if (!variants_[budget]) variants_[budget] = Build(budget);
+    return variants_[budget].get();
+}
+
+void LitPass::UploadLights(const Variant& v, const CameraLights& lights) {
+    glm::vec4 posRange[kMaxFrameLights], color[kMaxFrameLights];
+    glm::vec3 dir[kMaxFrameLights];
+    const auto count = static_cast<int>(lights.local.size());
+    for (int i = 0; i < count; ++i) {
+        const RenderLight& l = lights.local[static_cast<std::size_t>(i)];
+        posRange[i] = glm::vec4(l.position, std::max(l.range, 1e-3f));
+        const float cone = l.type == LightType::Spot ? std::cos(glm::radians(0.5f * l.spotAngle)) : -2.0f;
+        color[i] = glm::vec4(l.color * l.intensity, cone);
+        dir[i] = glm::normalize(l.direction);
+    }
+    if (count > 0) {
+        glUniform4fv(v.lightPosRange, count, glm::value_ptr(posRange[0]));
+        glUniform4fv(v.lightColor, count, glm::value_ptr(color[0]));
+        glUniform3fv(v.lightDir, count, glm::value_ptr(dir[0]));
+    }
+    glm::vec3 sunDir[kMaxDirectionalLights], sunColor[kMaxDirectionalLights];
+    const auto suns = static_cast<int>(lights.suns.size());
+    for (int i = 0; i < suns; ++i) {
+        const RenderLight& l = lights.suns[static_cast<std::size_t>(i)];
+        sunDir[i] = -glm::normalize(l.direction);
+        sunColor[i] = l.color * l.intensity;
+    }
+    if (suns > 0) {
+        glUniform3fv(v.sunDir, suns, glm::value_ptr(sunDir[0]));
+        glUniform3fv(v.sunColor, suns, glm::value_ptr(sunColor[0]));
+    }
+    glUniform1i(v.sunCount, suns);
+}
+
+void LitPass::UploadMaterial(const Variant& v, const Material& m, const TextureLibrary& textures) {
+    glBindTexture(GL_TEXTURE_2D, textures.Handle(m.texture));
+    glUniform4fv(v.color, 1, glm::value_ptr(m.color));
+    glUniform2fv(v.tiling, 1, glm::value_ptr(m.tiling));
+    glUniform1i(v.worldMapping, m.worldMapping ? 1 : 0);
+    glUniform3fv(v.emissive, 1, glm::value_ptr(m.emissive));
+    glUniform2f(v.specular, std::clamp(m.specular, 0.0f, 1.0f), std::max(m.shininess, 1.0f));
+    glUniform1i(v.unlit, m.unlit ? 1 : 0);
+}
+
+void LitPass::PointInstancesAt(std::size_t first) const {
+    const auto stride = static_cast<GLsizei>(sizeof(Instance));
+    const auto at = [first](std::size_t offset) {
+        return reinterpret_cast<void*>(first * sizeof(Instance) + offset);
+    };
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    for (GLuint i = 0; i < 4; ++i) {
+        glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, stride,
+                              at(offsetof(Instance, model) + i * sizeof(glm::vec4)));
+    }
+    for (GLuint i = 0; i < 3; ++i) {
+        glVertexAttribPointer(7 + i, 3, GL_FLOAT, GL_FALSE, stride,
+                              at(offsetof(Instance, normal) + i * sizeof(glm::vec3)));
+    }
+    glVertexAttribIPointer(10, 4, GL_INT, stride, at(offsetof(Instance, lights)));
+    glVertexAttribIPointer(11, 4, GL_INT, stride, at(offsetof(Instance, lights) + 4 * sizeof(int)));
+    glVertexAttribIPointer(12, 1, GL_INT, stride, at(offsetof(Instance, lightCount)));
+    for (GLuint a = 3; a <= 12; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+}
+
+int LitPass::Draw(const ViewContext& view, const RenderFrame& frame, const DrawList& list,
+                  std::span<const VisibleItem> items, int lightsPerObject, const MeshLibrary& meshes,
+                  const TextureLibrary& textures) {
+    Variant* v = VariantFor(lightsPerObject);
+    if (items.empty() || !v) return 0;
+    // Every item's placement and lights, in one upload.
+    instances_.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const VisibleItem& visible = items[i];
+        const glm::mat4& world = frame.items[static_cast<std::size_t>(visible.item)].world;
+        const glm::mat3 normal = glm::inverseTranspose(glm::mat3(world));
+        Instance& out = instances_[i];
+        for (int c = 0; c < 4; ++c) out.model[c] = world[c];
+        for (int c = 0; c < 3; ++c) out.normal[c] = normal[c];
+        std::copy(visible.lights.begin(), visible.lights.end(), out.lights);
+        out.lightCount = visible.lightCount;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
+                 instances_.data(), GL_STREAM_DRAW);
+
+    glUseProgram(v->program->handle());
+    v->shared.Apply(view, frame);
+    glUniform3fv(v->ambient, 1, glm::value_ptr(frame.ambient));
+    glUniform1i(v->texture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    UploadLights(*v, list.lights);
+
+    // Runs of one mesh and one material become one draw.
+    int draws = 0;
+    for (std::size_t first = 0; first < items.size();) {
+        const DrawItem& head = frame.items[static_cast<std::size_t>(items[first].item)];
+        std::size_t end = first + 1;
+        while (end < items.size()) {
+            const DrawItem& next = frame.items[static_cast<std::size_t>(items[end].item)];
+            if (!(next.mesh == head.mesh) || !SameMaterial(next.material, head.material)) break;
+            ++end;
+        }
+        const GpuMesh* mesh = meshes.Get(head.mesh);
+        UploadMaterial(*v, head.material, textures);
+        glBindVertexArray(mesh->vertexArray);
+        PointInstancesAt(first);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(end - first));
+        ++draws;
+        first = end;
+    }
+    glBindVertexArray(0);
+    return draws;
+}
+
+}  // namespace engine

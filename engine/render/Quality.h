@@ -1,0 +1,22 @@
+#pragma once
+// Graphics quality levels 0 (lowest) to 5 (highest). The game offers 0 Low, 2 Norm and 4 High.
+
+namespace engine {
+
+enum class AntiAliasing { None, Fxaa, Msaa };
+
+struct QualitySettings {
+    int level = 2;
+    float renderScale = 1.0f;  // scene resolution as a fraction of the window's, upscaled after
+    AntiAliasing antiAliasing = AntiAliasing::None;
+    int msaaSamples = 0;         // with AntiAliasing::Msaa (clamped to what the driver offers)
+    int maxLightsPerObject = 4;  // point and spot lights; directional lights always apply
+    float drawDistance = 70.0f;  // metres; objects wholly beyond it are not drawn
+    bool trilinear = false;      // blend between mipmap levels (smoother, dearer on CPUs)
+    float anisotropy = 1.0f;     // texture filtering at grazing angles (1 = off)
+};
+
+// Levels outside 0..5 are clamped.
+QualitySettings QualityForLevel(int level);
+
+}  // namespace engine

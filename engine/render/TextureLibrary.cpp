@@ -1,0 +1,121 @@
+#include "engine/render/TextureLibrary.h"
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+
+#include <epoxy/gl.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/log/Log.h"
+#include "engine/render/TextureRecipe.h"
+
+namespace engine {
+namespace {
+
+bool SoftwareRasteriser() {
+    const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = name ? name : "";
+    return renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos;
+}
+
+float MaxAnisotropy() {
+    // On a CPU rasteriser anisotropic filtering costs seconds per frame (measured with llvmpipe).
+    static const bool software = SoftwareRasteriser();
+    if (software) return 1.0f;
+    if (!epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") && epoxy_gl_version() < 46) return 1.0f;
+    float most = 1.0f;
+    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+    return most;
+}
+
+}  // namespace
+
+TextureLibrary::TextureLibrary(std::filesystem::path recipeFolder) : folder_(std::move(recipeFolder)) {
+    Image white(1, 1);
+    white.Set(0, 0, glm::vec4(1.0f));
+    white_ = Upload(white, true);
+}
+
+TextureLibrary::~TextureLibrary() {
+    glDeleteTextures(1, &white_);
+    glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
+}
+
+void TextureLibrary::ApplyFiltering(unsigned texture) const {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    trilinear_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    if (MaxAnisotropy() > 1.0f) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy_);
+}
+
+unsigned TextureLibrary::Upload(const Image& image, bool repeat) const {
+    // GL's first row is the bottom one; images keep the top row first.
+    std::vector<std::uint8_t> rows(image.pixels.size());
+    const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
+    for (int y = 0; y < image.height; ++y) {
+        std::copy_n(&image.pixels[static_cast<std::size_t>(y) * stride], stride,
+                    &rows[static_cast<std::size_t>(image.height - 1 - y) * stride]);
+    }
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 rows.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    ApplyFiltering(texture);
+    return texture;
+}
+
+TextureId TextureLibrary::Find(std::string_view name) {
+    const std::string key(name);
+    if (auto it = byName_.find(key); it != byName_.end()) return it->second;
+    const std::filesystem::path file = folder_ / (key + ".json");
+    std::ifstream in(file);
+    nlohmann::json recipe = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    if (!in || recipe.is_discarded() || !recipe.is_object()) {
+        LogError("Render", "no usable texture recipe {}", file.string());
+        byName_.emplace(key, TextureId{});
+        return {};
+    }
+    const std::optional<Image> image = GenerateTexture(recipe, key);
+    if (!image) {
+        byName_.emplace(key, TextureId{});
+        return {};
+    }
+    return Add(key, *image, recipe.value("wrap", "repeat") != "clamp");
+}
+
+TextureId TextureLibrary::Add(const std::string& name, const Image& image, bool repeat) {
+    const GLuint texture = Upload(image, repeat);
+    if (auto it = byName_.find(name); it != byName_.end() && it->second) {
+        glDeleteTextures(1, &textures_[it->second.value - 1]);
+        textures_[it->second.value - 1] = texture;
+        return it->second;
+    }
+    textures_.push_back(texture);
+    const TextureId id{static_cast<std::uint32_t>(textures_.size())};
+    byName_[name] = id;
+    return id;
+}
+
+unsigned TextureLibrary::Handle(TextureId id) const {
+    if (!id || id.value > textures_.size()) return white_;
+    return textures_[id.value - 1];
+}
+
+void TextureLibrary::SetFiltering(bool trilinear, float anisotropy) {
+    const float clamped = std::clamp(anisotropy, 1.0f, MaxAnisotropy());
+    if (clamped == anisotropy_ && trilinear == trilinear_) return;
+    anisotropy_ = clamped;
+    trilinear_ = trilinear;
+    ApplyFiltering(white_);
+    for (GLuint texture : textures_) ApplyFiltering(texture);
+}
+
+}  // namespace engine
