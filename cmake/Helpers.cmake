@@ -7,16 +7,22 @@ function(hm_add_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# hm_add_test(NAME SOURCES... DEPS ...) — one GoogleTest executable registered with CTest.
+# hm_add_test(NAME [OPENS_GL] SOURCES... DEPS ...) — one GoogleTest executable registered with CTest.
+# OPENS_GL: the tests create OpenGL contexts, so LeakSanitizer is told to ignore the driver's
+# allocations (tests/support/NoLeakCheck.cpp).
 function(hm_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
+    cmake_parse_arguments(ARG "OPENS_GL" "" "SOURCES;DEPS" ${ARGN})
+    set(support ${CMAKE_SOURCE_DIR}/tests/support/TestEnvironment.cpp)
+    if(ARG_OPENS_GL)
+        list(APPEND support ${CMAKE_SOURCE_DIR}/tests/support/NoLeakCheck.cpp)
+    endif()
+    add_executable(${name} ${ARG_SOURCES} ${support})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE HM_TEST_ASSETS_DIR="${HOLLOWMERE_ASSETS_DIR}"
-                                               HM_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+                                               HM_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
+                                               HM_TEST_HOME="${CMAKE_BINARY_DIR}/test-home")
     include(GoogleTest)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                         PROPERTIES ENVIRONMENT "HOLLOWMERE_HEADLESS_TEST=1;HOLLOWMERE_HOME=${CMAKE_BINARY_DIR}/test-home")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # hm_add_bench(NAME SOURCES... DEPS ...) — one Google Benchmark executable (not run by ctest).

@@ -113,6 +113,8 @@ struct BadFile {
     bool loads;  // whether the rest of the template still loads
 };
 
+void PrintTo(const BadFile& file, std::ostream* out) { *out << file.name; }
+
 class MalformedTemplates : public Templates, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(MalformedTemplates, GiveOneErrorNamingFileObjectAndField) {
