@@ -4,10 +4,31 @@
 // SDL's GL header must come after epoxy's.
 #include <SDL2/SDL.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string_view>
+
 #include "engine/log/Log.h"
 
 namespace engine {
 namespace {
+
+// Keeps the GL driver mapped for the rest of the process once a context has loaded it. Closing
+// and reopening contexts (tests do) then skips reloading it, and a leak checker can still name
+// the driver's own allocations at exit instead of pointing into unmapped memory.
+void KeepDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) -> int {
+            const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.find("_dri.so") != std::string_view::npos ||
+                name.find("libgallium") != std::string_view::npos) {
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+}
 
 bool InitVideo(WindowMode mode) {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && mode == WindowMode::Offscreen) {
@@ -62,6 +83,7 @@ std::unique_ptr<GlContext> GlContext::Open(const WindowOptions& options) {
         return nullptr;
     }
     gl->SetVsync(options.vsync);
+    KeepDriverLoaded();
     LogInfo("Render", "{} on {} ({}), video driver {}",
             reinterpret_cast<const char*>(glGetString(GL_VERSION)),
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)),

@@ -10,7 +10,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/render/RenderFrame.h"
-#include "engine/render/SplitMix.h"
+#include "engine/time/SplitMix.h"
 
 namespace engine {
 

@@ -105,7 +105,11 @@ void Renderer::RenderCamera(const RenderFrame& frame, const CameraView& camera, 
     glEnable(GL_SCISSOR_TEST);
     glScissor(rect.x, rect.y, rect.z, rect.w);
     glDepthMask(GL_TRUE);
-    if (camera.clear != ClearMode::Nothing) glClear(GL_DEPTH_BUFFER_BIT);
+    // The background itself is painted after opaque things (see BackgroundPass); clearing colour
+    // too is cheap and tells tiled GPUs the old picture is not needed.
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    if (camera.clear == ClearMode::ColorAndDepth) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (camera.clear == ClearMode::DepthOnly) glClear(GL_DEPTH_BUFFER_BIT);
 
     // What this camera sees, and the lights that reach each thing.
     BuildDrawList(frame, camera, meshes_->bounds(), quality_, list_);

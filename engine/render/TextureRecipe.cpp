@@ -19,7 +19,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/log/Log.h"
-#include "engine/render/SplitMix.h"
+#include "engine/time/SplitMix.h"
 
 namespace engine {
 namespace {

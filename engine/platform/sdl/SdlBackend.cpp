@@ -44,8 +44,7 @@ WindowBackendOptions WindowBackendOptionsFrom(const AppOptions& options, bool mo
         out.window.vsync = false;
     }
     out.debugOverlay = options.debug;
-    // "--set quality=N" starts at another graphics quality (the game applies its saved one later).
-    Graphics::SetQualityLevel(Settings::Get<int>("quality", Graphics::qualityLevel()));
+    if (Settings::Has("quality")) out.quality = Settings::Get<int>("quality", Graphics::qualityLevel());
     out.mouseAsTouch = mouseAsTouch;
     return out;
 }
@@ -54,6 +53,7 @@ SdlBackend::SdlBackend(const WindowBackendOptions& options) : options_(options) 
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowBackendOptions& options) {
     std::unique_ptr<SdlBackend> b(new SdlBackend(options));
+    if (options.quality) Graphics::SetQualityLevel(*options.quality);
     b->context_ = GlContext::Open(options.window);
     if (!b->context_) return nullptr;
     b->renderer_ = Renderer::Create({options.textureRecipes, Graphics::qualityLevel()});

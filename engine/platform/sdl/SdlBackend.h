@@ -30,13 +30,14 @@ struct WindowBackendOptions {
     float fixedFrameTime = 0.0f;  // > 0: every frame covers this much game time, as headless runs do
     bool debugOverlay = false;    // shown from the start (F1 toggles it)
     bool mouseAsTouch = false;    // the "mobile" device kind played with a mouse
+    std::optional<int> quality;   // a graphics quality to start at (the game applies its saved one later)
 };
 
 struct AppOptions;
 
 // The backend a run's arguments ask for: --fullscreen or a window of --size, offscreen for
 // --screenshot (which also fixes each frame at 1/60 s so --at counts game time exactly), the
-// overlay with --debug. Textures come from <assets>/textures.
+// overlay with --debug, the quality of "--set quality=N". Textures come from <assets>/textures.
 WindowBackendOptions WindowBackendOptionsFrom(const AppOptions& options, bool mouseAsTouch);
 
 class SdlBackend final : public FrameBackend {
