@@ -111,6 +111,7 @@ int RunGame(const engine::AppOptions& options) {
     if (!LoadSettings(options) || !LoadProjectTables()) return 1;
     SetupGame::EnsureInitialized();
     RegisterAllClasses();
+    RegisterDebugLineSources();
 
     engine::Engine engine(engine::EngineConfig{options.seed.value_or(0)});
     engine::SdlBackend* window = nullptr;

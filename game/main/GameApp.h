@@ -9,4 +9,7 @@ int RunGame(const engine::AppOptions& options);
 // Registers every engine component and game behaviour by class name (safe to call twice).
 void RegisterAllClasses();
 
+// Gives the debug overlay the collider and navigation-mesh lines.
+void RegisterDebugLineSources();
+
 }  // namespace game
