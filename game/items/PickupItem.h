@@ -24,7 +24,7 @@ struct PickupSpec {
     int messageRow = -1;         // VariblesGlobalTextConst row shown after taking, or -1
 };
 
-// The spec of a kind by class name; nullptr for a name that is no pick-up kind.
+// The settings of a kind by class name; nullptr for a name that is no pick-up kind.
 const PickupSpec* FindPickupSpec(std::string_view className);
 
 class PickupItem : public InteractableItem {

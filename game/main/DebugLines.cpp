@@ -1,4 +1,4 @@
-#include "game/main/GameApp.h"
+#include "game/main/GameSetup.h"
 
 #include <vector>
 

@@ -2,9 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/app/Engine.h"
 #include "engine/app/RunStats.h"
@@ -18,25 +15,14 @@
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/resources/AssetsRoot.h"
 #include "engine/time/Time.h"
-#include "engine/scene/Layers.h"
 #include "game/core/SetupGame.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/main/GameSetup.h"
 
 namespace game {
 namespace {
 
 constexpr const char* kVersion = "0.1.0";
-
-bool LoadProjectTables() {
-    const auto file = engine::AssetsRoot() / "project.json";
-    std::ifstream in(file);
-    if (!in) {
-        engine::LogError("Game", "no project table at {}", file.string());
-        return false;
-    }
-    const nlohmann::json project = nlohmann::json::parse(in, nullptr, false);
-    return !project.is_discarded() && engine::Layers::Load(project);
-}
 
 bool LoadSettings(const engine::AppOptions& options) {
     if (!engine::Settings::LoadFile(engine::AssetsRoot() / "settings.json")) return false;
@@ -108,7 +94,7 @@ int RunGame(const engine::AppOptions& options) {
     if (options.assets) engine::SetAssetsRoot(*options.assets);
     if (options.debug) engine::SetLogLevel(engine::LogLevel::Debug);
     SetUpServices(options);
-    if (!LoadSettings(options) || !LoadProjectTables()) return 1;
+    if (!LoadSettings(options) || !LoadProjectTables(engine::AssetsRoot())) return 1;
     SetupGame::EnsureInitialized();
     RegisterAllClasses();
     RegisterDebugLineSources();

@@ -1,14 +1,11 @@
 #pragma once
 // A small world for game tests: a floor, a player built like its template, an optional
 // HUD, and the game's classes registered; templates come from tests/data.
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/app/Engine.h"
-#include "engine/audio/AudioComponents.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
@@ -16,31 +13,22 @@
 #include "engine/resources/AssetsRoot.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/Layers.h"
-#include "engine/ui/UiComponents.h"
-#include "game/core/CoreRegistration.h"
 #include "game/core/EventManager.h"
 #include "game/core/PrefabManager.h"
 #include "game/core/Markers.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/items/BackpackManager.h"
-#include "game/items/ItemsRegistration.h"
+#include "game/main/GameSetup.h"
 #include "game/player/CanvasFPSController.h"
 #include "game/player/FPSController.h"
-#include "game/player/PlayerRegistration.h"
 
 namespace test {
 
 class GameWorld : public ::testing::Test {
 protected:
     GameWorld() {
-        engine::RegisterPhysicsComponents();
-        engine::RegisterUiComponents();
-        engine::RegisterAudioComponents();
-        game::RegisterCore();
-        game::RegisterPlayer();
-        game::RegisterItems();
-        std::ifstream project(std::string(HM_TEST_ASSETS_DIR) + "/project.json");
-        engine::Layers::Load(nlohmann::json::parse(project));
+        game::RegisterAllClasses();
+        game::LoadProjectTables(HM_TEST_ASSETS_DIR);
         engine::SetAssetsRoot(HM_TEST_DATA_DIR);
         engine::ResourceStore::Global().Clear();
         game::VariblesGlobal::ResetForTests();

@@ -1,34 +1,24 @@
 #include "PlayTestWorld.h"
 
 #include <cmath>
-#include <fstream>
 
 #include <glm/geometric.hpp>
-#include <nlohmann/json.hpp>
 
-#include "engine/animation/AnimationComponents.h"
-#include "engine/audio/AudioComponents.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "engine/render/scene/RegisterRenderComponents.h"
 #include "engine/resources/AssetsRoot.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiTesting.h"
-#include "game/core/CoreRegistration.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/frontend/CanvasSetup.h"
 #include "game/items/InteractableItem.h"
-#include "game/items/ItemsRegistration.h"
+#include "game/main/GameSetup.h"
 #include "game/player/CanvasFPSController.h"
 #include "game/player/FPSController.h"
-#include "game/player/PlayerRegistration.h"
-#include "game/story/PromoStart.h"
-#include "game/text/TextComponents.h"
 
 namespace test {
 namespace {
@@ -44,19 +34,8 @@ float Degrees(float radians) {
 }  // namespace
 
 PlayTestWorld::PlayTestWorld() {
-    engine::RegisterAnimationComponents();
-    engine::RegisterAudioComponents();
-    engine::RegisterPhysicsComponents();
-    engine::RegisterRenderComponents();
-    engine::RegisterUiComponents();
-    game::RegisterCore();
-    game::RegisterPlayer();
-    game::RegisterItems();
-    game::RegisterCanvasSetup();
-    game::RegisterTextComponents();
-    game::RegisterPromoStart();
-    std::ifstream project(std::string(HM_TEST_ASSETS_DIR) + "/project.json");
-    engine::Layers::Load(nlohmann::json::parse(project));
+    game::RegisterAllClasses();
+    game::LoadProjectTables(HM_TEST_ASSETS_DIR);
     engine::SetAssetsRoot(HM_TEST_ASSETS_DIR);
     engine::ResourceStore::Global().Clear();
     engine::Input::Reset();
