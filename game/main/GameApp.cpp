@@ -18,6 +18,7 @@
 #include "game/core/SetupGame.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/main/GameSetup.h"
+#include "game/main/Viewpoint.h"
 
 namespace game {
 namespace {
@@ -107,6 +108,7 @@ int RunGame(const engine::AppOptions& options) {
         std::fprintf(stderr, "hollowmere: cannot load scene \"%s\"\n", firstScene.c_str());
         return 1;
     }
+    ActivateViewpoint(engine.scene());
     return RunFrames(options, engine, window);
 }
 

@@ -1,0 +1,131 @@
+#include "tests/level/LevelWorld.h"
+
+#include <fstream>
+
+#include "engine/app/Settings.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/resources/AssetsRoot.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/scene/Scene.h"
+#include "game/core/EventManager.h"
+#include "game/core/VariblesGlobal.h"
+#include "game/main/GameSetup.h"
+#include "game/player/FPSController.h"
+
+namespace test {
+namespace {
+
+nlohmann::json ReadJson(const std::string& file) {
+    std::ifstream in(file);
+    EXPECT_TRUE(in.good()) << file;
+    return nlohmann::json::parse(in);
+}
+
+glm::vec3 Vec(const nlohmann::json& v) {
+    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+}
+
+std::vector<PlanPlace> Places(const nlohmann::json& list) {
+    std::vector<PlanPlace> out;
+    for (const auto& p : list) {
+        PlanPlace place{p["name"].get<std::string>(), Vec(p["place"]), {}};
+        for (const auto& c : p.value("clear", nlohmann::json::array()))
+            place.clear.push_back({c["path"].get<std::string>(), c["action"].get<std::string>()});
+        out.push_back(std::move(place));
+    }
+    return out;
+}
+
+template <class F>
+void ForEachDescendant(engine::GameObject& root, F&& f) {
+    for (engine::Transform* child : root.transform().children()) {
+        f(child->gameObject());
+        ForEachDescendant(child->gameObject(), f);
+    }
+}
+
+}  // namespace
+
+LevelPlan LoadLevelPlan() {
+    const nlohmann::json j = ReadJson(std::string(HM_TEST_ASSETS_DIR) + "/scenes/Game0.plan.json");
+    LevelPlan plan;
+    plan.routes = Places(j["routes"]);
+    plan.stations = Places(j["stations"]);
+    plan.forbidden = Places(j["forbidden"]);
+    for (const auto& d : j["ordinaryDoors"]) plan.ordinaryDoors.push_back(d.get<std::string>());
+    return plan;
+}
+
+LevelWorld::LevelWorld() : plan(LoadLevelPlan()) {
+    game::RegisterAllClasses();
+    engine::SetAssetsRoot(HM_TEST_ASSETS_DIR);
+    engine::ResourceStore::Global().Clear();
+    EXPECT_TRUE(game::LoadProjectTables(HM_TEST_ASSETS_DIR));
+    engine::Settings::LoadFile(std::string(HM_TEST_ASSETS_DIR) + "/settings.json");
+    engine::NavigationSystem::SetCacheDir({});
+    game::VariblesGlobal::ResetForTests();
+    game::VariblesGlobal::_Device = "desktop";
+    game::VariblesGlobal::_GameMode = "ghost";
+    EXPECT_TRUE(engine.LoadSceneNow("Game0"));
+}
+
+LevelWorld::~LevelWorld() {
+    engine::ResourceStore::Global().Clear();
+}
+
+void LevelWorld::StartPlay() {
+    engine.Frame(1.0f / 30.0f);
+    game::EventManager::TriggerEvent("PromoEnd");
+    engine.Frame(1.0f / 30.0f);
+    ASSERT_NE(game::FPSController::instance.get(), nullptr) << "no player after the cutscene";
+}
+
+std::vector<glm::vec3> LevelWorld::MarkerPositions(const std::string& className) {
+    std::vector<glm::vec3> out;
+    for (engine::Component* c : scene().FindObjectsOfClass(className))
+        out.push_back(c->transform().position());
+    return out;
+}
+
+std::vector<std::string> LevelWorld::ItemMarkerFamilies() {
+    std::vector<std::string> families;
+    engine::GameObject& root = Object("Markers/Items");
+    for (engine::Transform* family : root.transform().children()) {
+        const std::string name = family->gameObject().name();
+        if (name.find("PointSpawn") != std::string::npos && name != "HiddenObjectPointSpawn")
+            families.push_back(name);
+    }
+    return families;
+}
+
+engine::GameObject& LevelWorld::Object(const std::string& path) {
+    engine::GameObject* found = scene().Find(path);
+    if (!found) ADD_FAILURE() << "the level has no object " << path;
+    return found ? *found : scene().CreateObject("missing " + path);
+}
+
+void LevelWorld::Clear(const ClearStep& step) {
+    engine::GameObject& target = Object(step.path);
+    if (step.action == "remove") {
+        // Doors swing out of the way, locks and broken things vanish: either way the way is free.
+        target.SetActive(false);
+    } else if (step.action == "repair-gap") {
+        // A mended gap becomes solid floor.
+        for (engine::Collider* c : target.GetComponentsInChildren<engine::Collider>(true))
+            c->setIsTrigger(false);
+    } else if (step.action == "repair-ladder") {
+        // The missing rungs come back and the board across the top goes.
+        ForEachDescendant(target, [](engine::GameObject& part) {
+            if (part.name() == "Blocker") {
+                part.SetActive(false);
+            } else if (!part.activeSelf()) {
+                part.SetActive(true);
+            }
+        });
+    } else {
+        ADD_FAILURE() << "unknown clear action " << step.action << " for " << step.path;
+    }
+}
+
+}  // namespace test
