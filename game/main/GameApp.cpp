@@ -58,8 +58,8 @@ engine::SdlBackend* OpenWindow(const engine::AppOptions& options, engine::Engine
     }
     engine::SdlBackend* window = backend.get();
     engine.SetBackend(std::move(backend));
-    // Headless runs mix into a loopback device opened on first use; a window plays aloud.
-    engine::OpenSharedAudioDevice(engine::AudioOutput::Speakers);
+    // Headless runs and screenshots mix into a loopback device opened on first use; play aloud otherwise.
+    if (!options.screenshot) engine::OpenSharedAudioDevice(engine::AudioOutput::Speakers);
     return window;
 }
 

@@ -917,11 +917,11 @@ MOON = (0.55, 0.65, 0.95)
 def lights():
     g, f1, b = GROUND, FIRST, BASEMENT
     out = [
-        node("RenderSettings", None, None, None, [comp("RenderSettings", ambientColor=[0.11, 0.12, 0.17, 1],
+        node("RenderSettings", None, None, None, [comp("RenderSettings", ambientColor=[0.17, 0.18, 0.25, 1],
                                                       fogMode="ExponentialSquared", fogColor=[0.05, 0.06, 0.09, 1],
-                                                      fogDensity=0.035, exposure=1.35, saturation=0.8,
+                                                      fogDensity=0.03, exposure=1.6, saturation=0.8,
                                                       vignette=0.45, grain=0.05)]),
-        light("Moon", (0, 30, 0), "Directional", MOON, 0.35, rot=(40, -30, 0)),
+        light("Moon", (0, 30, 0), "Directional", MOON, 0.6, rot=(40, -30, 0)),
         lamp("HallLamp", (0, g + 2.6, -3.5)),
         lamp("KitchenLamp", (-5.2, g + 2.6, 4.0), intensity=0.9, flicker=0.25),
         lamp("LivingLamp", (-6.5, g + 1.4, -6.2), intensity=0.8, rng=6),
