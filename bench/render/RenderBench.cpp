@@ -113,6 +113,9 @@ void BM_RenderHeavyScene(benchmark::State& state) {
     }
     s->renderer->SetQuality(static_cast<int>(state.range(0)));
     std::uint8_t pixel[4];
+    // Shader builds on first use are a one-off, not the cost of a frame.
+    s->renderer->Render(s->frame, kSize);
+    glFinish();
     for (auto _ : state) {
         s->renderer->Render(s->frame, kSize);
         // Reading a pixel waits for the frame to be finished, as presenting it would.
@@ -133,6 +136,8 @@ void BM_RenderFullScreenWall(benchmark::State& state) {
     s->renderer->SetQuality(2);
     const RenderFrame frame = WallScene(*s->renderer, static_cast<int>(state.range(0)));
     std::uint8_t pixel[4];
+    s->renderer->Render(frame, kSize);
+    glFinish();
     for (auto _ : state) {
         s->renderer->Render(frame, kSize);
         glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);

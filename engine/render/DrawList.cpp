@@ -87,12 +87,12 @@ void BuildDrawList(const RenderFrame& frame, const CameraView& camera,
         }
         (item.material.transparent ? out.transparent : out.opaque).push_back(visible);
     }
-    // Opaque things: grouped by texture, mesh and material, near to far within a group, so each
-    // group is one draw and hidden pixels are mostly rejected before shading.
+    // Opaque things: grouped by texture, mesh, material and light count, near to far within a
+    // group, so each group is one draw and hidden pixels are mostly rejected before shading.
     auto key = [&frame](const VisibleItem& v) {
         const DrawItem& item = frame.items[static_cast<std::size_t>(v.item)];
         return std::make_tuple(item.material.texture.value, item.mesh.value, MaterialKey(item.material),
-                               v.depth);
+                               v.lightCount, v.depth);
     };
     std::sort(out.opaque.begin(), out.opaque.end(),
               [&key](const VisibleItem& a, const VisibleItem& b) { return key(a) < key(b); });

@@ -25,7 +25,7 @@ struct CameraLights {
 };
 
 struct DrawList {
-    std::vector<VisibleItem> opaque;       // grouped by texture, mesh and material; near to far in a group
+    std::vector<VisibleItem> opaque;       // grouped by texture, mesh, material, light count; near to far
     std::vector<VisibleItem> transparent;  // far to near
     CameraLights lights;
     int culled = 0;  // items left out by mask, distance or frustum

@@ -20,8 +20,8 @@ bool SameMaterial(const Material& a, const Material& b) {
 
 }  // namespace
 
-std::unique_ptr<LitPass::Variant> LitPass::Build(int lightsPerObject) {
-    const ShaderSource source = LitShader(lightsPerObject);
+std::unique_ptr<LitPass::Variant> LitPass::Build(const LitOptions& options) {
+    const ShaderSource source = LitShader(options);
     auto program = ShaderProgram::Build("lit", source.vertex, source.fragment);
     if (!program) return nullptr;
     auto v = std::make_unique<Variant>();
@@ -33,22 +33,22 @@ std::unique_ptr<LitPass::Variant> LitPass::Build(int lightsPerObject) {
     v->worldMapping = p.Uniform("uWorldMapping");
     v->emissive = p.Uniform("uEmissive");
     v->specular = p.Uniform("uSpecular");
-    v->unlit = p.Uniform("uUnlit");
     v->ambient = p.Uniform("uAmbient");
     v->lightPosRange = p.Uniform("uLightPosRange");
     v->lightColor = p.Uniform("uLightColor");
     v->lightDir = p.Uniform("uLightDir");
     v->sunDir = p.Uniform("uSunDir");
     v->sunColor = p.Uniform("uSunColor");
-    v->sunCount = p.Uniform("uSunCount");
     v->program = std::move(program);
     return v;
 }
 
 std::unique_ptr<LitPass> LitPass::Create() {
     std::unique_ptr<LitPass> pass(new LitPass);
-    // Building one now tells at once whether the driver takes the shader at all.
-    if (!pass->VariantFor(kMaxLightsPerObject)) return nullptr;
+    // Building the heaviest now tells at once whether the driver takes the shader at all.
+    if (!pass->VariantFor({kMaxLightsPerObject, kMaxDirectionalLights, FogMode::ExponentialSquared, false})) {
+        return nullptr;
+    }
     glGenBuffers(1, &pass->instanceBuffer_);
     return pass;
 }
@@ -57,10 +57,28 @@ LitPass::~LitPass() {
     glDeleteBuffers(1, &instanceBuffer_);
 }
 
-LitPass::Variant* LitPass::VariantFor(int lightsPerObject) {
-    const int budget = std::clamp(lightsPerObject, 1, kMaxLightsPerObject);
-    if (!variants_[budget]) variants_[budget] = Build(budget);
-    return variants_[budget].get();
+std::size_t LitPass::Key(const LitOptions& o) {
+    const auto lights = static_cast<std::size_t>(std::clamp(o.unlit ? 0 : o.lights, 0, kMaxLightsPerObject));
+    const auto suns = static_cast<std::size_t>(std::clamp(o.unlit ? 0 : o.suns, 0, kMaxDirectionalLights));
+    const auto fog = static_cast<std::size_t>(o.fog) & 3u;
+    return ((lights * (kMaxDirectionalLights + 1) + suns) * 4 + fog) * 2 + (o.unlit ? 1 : 0);
+}
+
+LitPass::Variant* LitPass::VariantFor(const LitOptions& options) {
+    std::unique_ptr<Variant>& slot = variants_[Key(options)];
+    if (!slot) slot = Build(options);
+    return slot.get();
+}
+
+void LitPass::Prepare(Variant& v, const ViewContext& view, const RenderFrame& frame,
+                      const CameraLights& lights) {
+    glUseProgram(v.program->handle());
+    if (v.preparedFor == drawCount_) return;
+    v.preparedFor = drawCount_;
+    v.shared.Apply(view, frame);
+    glUniform3fv(v.ambient, 1, glm::value_ptr(frame.ambient));
+    glUniform1i(v.texture, 0);
+    UploadLights(v, lights);
 }
 
 void LitPass::UploadLights(const Variant& v, const CameraLights& lights) {
@@ -72,7 +90,9 @@ void LitPass::UploadLights(const Variant& v, const CameraLights& lights) {
         posRange[i] = glm::vec4(l.position, std::max(l.range, 1e-3f));
         const float cone = l.type == LightType::Spot ? std::cos(glm::radians(0.5f * l.spotAngle)) : -2.0f;
         color[i] = glm::vec4(l.color * l.intensity, cone);
-        dir[i] = glm::normalize(l.direction);
+        // Any unit vector will do for a point light: its cone lets every direction through.
+        const float length = glm::length(l.direction);
+        dir[i] = length > 1e-6f ? l.direction / length : glm::vec3(0.0f, -1.0f, 0.0f);
     }
     if (count > 0) {
         glUniform4fv(v.lightPosRange, count, glm::value_ptr(posRange[0]));
@@ -90,7 +110,6 @@ void LitPass::UploadLights(const Variant& v, const CameraLights& lights) {
         glUniform3fv(v.sunDir, suns, glm::value_ptr(sunDir[0]));
         glUniform3fv(v.sunColor, suns, glm::value_ptr(sunColor[0]));
     }
-    glUniform1i(v.sunCount, suns);
 }
 
 void LitPass::UploadMaterial(const Variant& v, const Material& m, const TextureLibrary& textures) {
@@ -100,7 +119,6 @@ void LitPass::UploadMaterial(const Variant& v, const Material& m, const TextureL
     glUniform1i(v.worldMapping, m.worldMapping ? 1 : 0);
     glUniform3fv(v.emissive, 1, glm::value_ptr(m.emissive));
     glUniform2f(v.specular, std::clamp(m.specular, 0.0f, 1.0f), std::max(m.shininess, 1.0f));
-    glUniform1i(v.unlit, m.unlit ? 1 : 0);
 }
 
 void LitPass::PointInstancesAt(std::size_t first) const {
@@ -119,18 +137,17 @@ void LitPass::PointInstancesAt(std::size_t first) const {
     }
     glVertexAttribIPointer(10, 4, GL_INT, stride, at(offsetof(Instance, lights)));
     glVertexAttribIPointer(11, 4, GL_INT, stride, at(offsetof(Instance, lights) + 4 * sizeof(int)));
-    glVertexAttribIPointer(12, 1, GL_INT, stride, at(offsetof(Instance, lightCount)));
-    for (GLuint a = 3; a <= 12; ++a) {
+    for (GLuint a = 3; a <= 11; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
     }
 }
 
 int LitPass::Draw(const ViewContext& view, const RenderFrame& frame, const DrawList& list,
-                  std::span<const VisibleItem> items, int lightsPerObject, const MeshLibrary& meshes,
+                  std::span<const VisibleItem> items, const MeshLibrary& meshes,
                   const TextureLibrary& textures) {
-    Variant* v = VariantFor(lightsPerObject);
-    if (items.empty() || !v) return 0;
+    if (items.empty()) return 0;
+    ++drawCount_;
     // Every item's placement and lights, in one upload.
     instances_.resize(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -141,36 +158,38 @@ int LitPass::Draw(const ViewContext& view, const RenderFrame& frame, const DrawL
         for (int c = 0; c < 4; ++c) out.model[c] = world[c];
         for (int c = 0; c < 3; ++c) out.normal[c] = normal[c];
         std::copy(visible.lights.begin(), visible.lights.end(), out.lights);
-        out.lightCount = visible.lightCount;
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
                  instances_.data(), GL_STREAM_DRAW);
-
-    glUseProgram(v->program->handle());
-    v->shared.Apply(view, frame);
-    glUniform3fv(v->ambient, 1, glm::value_ptr(frame.ambient));
-    glUniform1i(v->texture, 0);
     glActiveTexture(GL_TEXTURE0);
-    UploadLights(*v, list.lights);
 
-    // Runs of one mesh and one material become one draw.
+    // Runs of one mesh, one material and one light count become one draw.
+    const int suns = static_cast<int>(list.lights.suns.size());
     int draws = 0;
     for (std::size_t first = 0; first < items.size();) {
         const DrawItem& head = frame.items[static_cast<std::size_t>(items[first].item)];
+        const int lightCount = items[first].lightCount;
         std::size_t end = first + 1;
         while (end < items.size()) {
             const DrawItem& next = frame.items[static_cast<std::size_t>(items[end].item)];
-            if (!(next.mesh == head.mesh) || !SameMaterial(next.material, head.material)) break;
+            if (!(next.mesh == head.mesh) || !SameMaterial(next.material, head.material) ||
+                items[end].lightCount != lightCount) {
+                break;
+            }
             ++end;
         }
-        const GpuMesh* mesh = meshes.Get(head.mesh);
-        UploadMaterial(*v, head.material, textures);
-        glBindVertexArray(mesh->vertexArray);
-        PointInstancesAt(first);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(end - first));
-        ++draws;
+        Variant* v = VariantFor({lightCount, suns, frame.fog.mode, head.material.unlit});
+        if (v) {
+            Prepare(*v, view, frame, list.lights);
+            const GpuMesh* mesh = meshes.Get(head.mesh);
+            UploadMaterial(*v, head.material, textures);
+            glBindVertexArray(mesh->vertexArray);
+            PointInstancesAt(first);
+            glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(end - first));
+            ++draws;
+        }
         first = end;
     }
     glBindVertexArray(0);

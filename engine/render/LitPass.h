@@ -22,33 +22,36 @@ public:
     ~LitPass();
 
     // Draws `items` in their order (opaque or transparent, as the caller has set blending), each
-    // lit by at most `lightsPerObject` of the list's lights. Returns the draw calls made.
+    // lit by the lights the list chose for it. Returns the draw calls made.
     int Draw(const ViewContext& view, const RenderFrame& frame, const DrawList& list,
-             std::span<const VisibleItem> items, int lightsPerObject, const MeshLibrary& meshes,
-             const TextureLibrary& textures);
+             std::span<const VisibleItem> items, const MeshLibrary& meshes, const TextureLibrary& textures);
 
 private:
     struct Instance {
         glm::vec4 model[4];
         glm::vec3 normal[3];
         int lights[kMaxLightsPerObject];
-        int lightCount;
     };
-    // One build of the shader per light budget: fixed loops are what software rasterisers run fast.
+    // One build of the shader for each combination of light count, sun count, fog and unlit.
     struct Variant {
         std::unique_ptr<ShaderProgram> program;
         SharedUniforms shared;
-        int texture, color, tiling, worldMapping, emissive, specular, unlit, ambient;
-        int lightPosRange, lightColor, lightDir, sunDir, sunColor, sunCount;
+        int texture, color, tiling, worldMapping, emissive, specular, ambient;
+        int lightPosRange, lightColor, lightDir, sunDir, sunColor;
+        int preparedFor = -1;  // the Draw call whose camera and lights the program holds
     };
 
-    static std::unique_ptr<Variant> Build(int lightsPerObject);
-    Variant* VariantFor(int lightsPerObject);
+    static std::unique_ptr<Variant> Build(const LitOptions& options);
+    static std::size_t Key(const LitOptions& options);
+    Variant* VariantFor(const LitOptions& options);
+    void Prepare(Variant& v, const ViewContext& view, const RenderFrame& frame, const CameraLights& lights);
     static void UploadLights(const Variant& v, const CameraLights& lights);
     static void UploadMaterial(const Variant& v, const Material& material, const TextureLibrary& textures);
     void PointInstancesAt(std::size_t first) const;
 
-    std::unique_ptr<Variant> variants_[kMaxLightsPerObject + 1];  // by light budget, built on first use
+    static constexpr std::size_t kVariants = 2 * (kMaxLightsPerObject + 1) * (kMaxDirectionalLights + 1) * 4;
+    std::unique_ptr<Variant> variants_[kVariants];  // by Key, built on first use
+    int drawCount_ = 0;                             // Draw calls so far, to tell them apart
     unsigned instanceBuffer_ = 0;
     std::vector<Instance> instances_;  // this pass's items, in drawing order
 };

@@ -118,8 +118,7 @@ void Renderer::RenderCamera(const RenderFrame& frame, const CameraView& camera, 
     const ViewContext view = ViewContext::From(camera, glm::vec2(target));
 
     // Opaque things, the background where they left gaps, wires, then blended things far to near.
-    stats_.drawCalls +=
-        lit_->Draw(view, frame, list_, list_.opaque, quality_.maxLightsPerObject, *meshes_, *textures_);
+    stats_.drawCalls += lit_->Draw(view, frame, list_, list_.opaque, *meshes_, *textures_);
     if (camera.clear == ClearMode::ColorAndDepth) {
         background_->Draw(view, frame, camera.clearColor);
         ++stats_.drawCalls;
@@ -129,8 +128,7 @@ void Renderer::RenderCamera(const RenderFrame& frame, const CameraView& camera, 
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        stats_.drawCalls += lit_->Draw(view, frame, list_, list_.transparent, quality_.maxLightsPerObject,
-                                       *meshes_, *textures_);
+        stats_.drawCalls += lit_->Draw(view, frame, list_, list_.transparent, *meshes_, *textures_);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }

@@ -12,16 +12,31 @@ constexpr const char* kShading = R"(
 uniform vec3 uCameraPos;
 uniform int uFogMode;      // 0 off, 1 linear, 2 exponential, 3 exponential squared
 uniform vec3 uFogColor;
-uniform vec3 uFogParams;   // start, end, density
+uniform vec3 uFogParams;   // start, 1 / (end - start), density
 uniform vec4 uGrade;       // exposure, saturation, vignette, grain
-uniform vec3 uTarget;      // width and height of the buffer drawn into, seconds for the grain
+uniform vec3 uTarget;      // 1 / width and 1 / height of the buffer drawn into, seconds for the grain
 
-float FogAmount(vec3 worldPos) {
-    float d = distance(worldPos, uCameraPos);
-    float past = max(d - uFogParams.x, 0.0);
-    if (uFogMode == 1) return clamp(past / max(uFogParams.y - uFogParams.x, 1e-3), 0.0, 1.0);
-    if (uFogMode == 2) return 1.0 - exp(-uFogParams.z * past);
-    if (uFogMode == 3) { float k = uFogParams.z * past; return 1.0 - exp(-k * k); }
+// Software rasterisers run square roots and divisions exactly, and they are the slowest
+// instructions there are. This stand-in (one Newton step from a bit-level guess) is within 0.2 %,
+// less than 8-bit colour shows.
+float InvSqrt(float x) {
+    float y = intBitsToFloat(0x5f375a86 - (floatBitsToInt(x) >> 1));
+    return y * (1.5 - 0.5 * x * y * y);
+}
+vec3 InvSqrt(vec3 x) {
+    vec3 y = intBitsToFloat(0x5f375a86 - (floatBitsToInt(x) >> 1));
+    return y * (1.5 - 0.5 * x * y * y);
+}
+
+// The lit shader fixes the mode at compile time (FOG_MODE), so only its own formula is run.
+#ifndef FOG_MODE
+#define FOG_MODE uFogMode
+#endif
+float FogAmount(float distance) {
+    float past = max(distance - uFogParams.x, 0.0);
+    if (FOG_MODE == 1) return clamp(past * uFogParams.y, 0.0, 1.0);
+    if (FOG_MODE == 2) return 1.0 - exp(-uFogParams.z * past);
+    if (FOG_MODE == 3) { float k = uFogParams.z * past; return 1.0 - exp(-k * k); }
     return 0.0;
 }
 
@@ -33,16 +48,19 @@ float Hash(vec2 p) {
 
 // Darker towards the corners of the screen.
 vec3 Vignette(vec3 c) {
-    vec2 uv = gl_FragCoord.xy / uTarget.xy;
-    return c * (1.0 - uGrade.z * dot(uv - 0.5, uv - 0.5) * 2.0);
+    vec2 uv = gl_FragCoord.xy * uTarget.xy - 0.5;
+    return c * (1.0 - uGrade.z * dot(uv, uv) * 2.0);
 }
 
 // Scene light to display: grade, a fitted filmic curve (deep blacks, soft highlights), gamma 2,
 // the vignette and film grain. `grain` is 0 for blended effects, which would stack it.
 vec3 Finish(vec3 c, float grain) {
     c = mix(vec3(dot(c, vec3(0.299, 0.587, 0.114))), c, uGrade.y) * uGrade.x;
-    c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
-    c = Vignette(sqrt(c));
+    // The curve's three divisions as one; each denominator is at least 0.1.
+    vec3 num = c * (2.51 * c + 0.03);
+    vec3 den = c * (2.43 * c + 0.59) + 0.14;
+    c = clamp(num * den.yzx * den.zxy / (den.x * den.y * den.z), 0.0, 1.0);
+    c = Vignette(c * InvSqrt(max(c, 1e-12)));
     return c + (Hash(gl_FragCoord.xy + fract(uTarget.z * 7.31) * 131.7) - 0.5) * uGrade.w * grain;
 }
 )";
@@ -60,21 +78,21 @@ layout(location = 8) in vec3 aNormal1;
 layout(location = 9) in vec3 aNormal2;
 layout(location = 10) in ivec4 aLights0;  // indices into the frame's lights
 layout(location = 11) in ivec4 aLights1;
-layout(location = 12) in int aLightCount;
 uniform mat4 uViewProjection;
 uniform vec2 uTiling;
 uniform int uWorldMapping;
-uniform vec4 uLightPosRange[MAX_LIGHTS];  // position, range
-uniform vec4 uLightColor[MAX_LIGHTS];     // colour * intensity, cosine of the half cone (-2: all round)
-uniform vec3 uLightDir[MAX_LIGHTS];       // travel direction
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUv;
+#if LIGHTS > 0
+uniform vec4 uLightPosRange[MAX_LIGHTS];  // position, range
+uniform vec4 uLightColor[MAX_LIGHTS];     // colour * intensity, cosine of the half cone (-2: all round)
+uniform vec3 uLightDir[MAX_LIGHTS];       // travel direction
 // The object's own lights, looked up once per vertex rather than once per pixel.
 flat out vec4 vLightPos[LIGHTS];   // position, 1 / range^2
 flat out vec4 vLightColor[LIGHTS];
 flat out vec4 vLightDir[LIGHTS];   // travel direction, 1 / width of the cone's soft edge (cosine)
-flat out int vLightCount;
+#endif
 void main() {
     vec4 world = mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0);
     vWorldPos = world.xyz;
@@ -83,7 +101,7 @@ void main() {
     vec3 a = abs(vNormal);
     vec2 projected = (a.y >= a.x && a.y >= a.z) ? world.xz : (a.x >= a.z ? world.zy : world.xy);
     vUv = (uWorldMapping == 1 ? projected : aUv) * uTiling;
-    vLightCount = min(aLightCount, LIGHTS);
+#if LIGHTS > 0
     for (int i = 0; i < LIGHTS; ++i) {
         int k = i < 4 ? aLights0[i] : aLights1[i - 4];
         k = clamp(k, 0, MAX_LIGHTS - 1);
@@ -92,69 +110,92 @@ void main() {
         float outer = uLightColor[k].w;
         vLightDir[i] = vec4(uLightDir[k], 4.0 / max(1.0 - outer, 1e-4));
     }
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
+// Software rasterisers run both sides of every branch and each loop at least once, so this shader
+// has none that depend on the pixel: the light and sun counts, the fog formula and unlit are fixed
+// per build, and each draw uses the build that fits it exactly.
 constexpr const char* kLitFragment = R"(
 in vec3 vWorldPos;
 in vec3 vNormal;
 in vec2 vUv;
+#if LIGHTS > 0
 flat in vec4 vLightPos[LIGHTS];
 flat in vec4 vLightColor[LIGHTS];
 flat in vec4 vLightDir[LIGHTS];
-flat in int vLightCount;
+#endif
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform vec3 uEmissive;
 uniform vec2 uSpecular;    // strength, shininess
-uniform int uUnlit;
 uniform vec3 uAmbient;
-uniform vec3 uSunDir[MAX_SUNS];           // towards the light
-uniform vec3 uSunColor[MAX_SUNS];
-uniform int uSunCount;
+#if SUNS > 0
+uniform vec3 uSunDir[SUNS];           // towards the light
+uniform vec3 uSunColor[SUNS];
+#endif
 out vec4 oColor;
 
-vec3 Reflect(vec3 n, vec3 v, vec3 l, vec3 radiance, vec3 albedo) {
-    float ndl = max(dot(n, l), 0.0);
-    // A rational stand-in for pow(n.h, shininess): the same highlight for a fraction of the cost.
-    float ndh = max(dot(n, normalize(l + v)), 0.0);
-    float highlight = uSpecular.x * ndh / (uSpecular.y - uSpecular.y * ndh + ndh);
-    return radiance * ndl * (albedo + vec3(highlight));
+// Highlights use Schlick's rational stand-in for pow(n.h, shininess): n.h / (s - (s - 1) n.h).
+// With n.h written as a / |l + v| that is a / spread, and `spread` is what this returns
+// (never below |l + v|), so each light's highlight costs one division, shared with its falloff.
+float Spread(float a, float ldv) {
+    float q = max(2.0 + 2.0 * ldv, 1e-8);  // |l + v|^2
+    return uSpecular.y * q * InvSqrt(q) - (uSpecular.y - 1.0) * a;
 }
 
 void main() {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
     vec4 texel = texture(uTexture, vUv);
     // Textures hold display values; squaring brings them back to light (the inverse of Finish).
     vec4 albedo = vec4(texel.rgb * texel.rgb, texel.a) * uColor;
+    vec3 toEye = uCameraPos - vWorldPos;
+    float eye2 = max(dot(toEye, toEye), 1e-8);
+    float invEye = InvSqrt(eye2);
+#if UNLIT
     vec3 c = albedo.rgb;
-    if (uUnlit == 0) {
-        vec3 v = normalize(uCameraPos - vWorldPos);
-        c = albedo.rgb * uAmbient * (0.8 + 0.2 * n.y);
-        for (int i = 0; i < uSunCount; ++i) c += Reflect(n, v, uSunDir[i], uSunColor[i], albedo.rgb);
-        // Diffuse and highlights are summed first and tinted once: fewer operations per light.
-        vec3 diffuse = vec3(0.0), shine = vec3(0.0);
-        for (int i = 0; i < LIGHTS; ++i) {
-            if (i >= vLightCount) break;
-            vec3 toLight = vLightPos[i].xyz - vWorldPos;
-            float d2 = dot(toLight, toLight);
-            vec3 l = toLight * inversesqrt(max(d2, 1e-8));
-            float x2 = d2 * vLightPos[i].w;
-            float window = clamp(1.0 - x2 * x2, 0.0, 1.0);
-            float attenuation = window * window / (1.0 + d2);
-            float outer = vLightColor[i].w;
-            if (outer > -1.5) attenuation *= clamp((dot(-l, vLightDir[i].xyz) - outer) * vLightDir[i].w, 0.0, 1.0);
-            vec3 radiance = vLightColor[i].rgb * (attenuation * max(dot(n, l), 0.0));
-            diffuse += radiance;
-            float ndh = max(dot(n, normalize(l + v)), 0.0);
-            shine += radiance * (ndh / (uSpecular.y - uSpecular.y * ndh + ndh));
-        }
-        c += albedo.rgb * diffuse + uSpecular.x * shine;
+#else
+    vec3 n = vNormal * InvSqrt(max(dot(vNormal, vNormal), 1e-8));
+    n = gl_FrontFacing ? n : -n;
+    vec3 v = toEye * invEye;
+    float ndv = dot(n, v);
+    vec3 c = albedo.rgb * uAmbient * (0.8 + 0.2 * n.y);
+    // Diffuse and highlights are summed first and tinted once: fewer operations per light.
+    vec3 diffuse = vec3(0.0), shine = vec3(0.0);
+#if SUNS > 0
+    for (int i = 0; i < SUNS; ++i) {
+        vec3 l = uSunDir[i];
+        float ndl = dot(n, l);
+        float a = max(ndl + ndv, 0.0);  // n.(l + v)
+        vec3 radiance = uSunColor[i] * max(ndl, 0.0);
+        diffuse += radiance;
+        shine += radiance * (a / max(Spread(a, dot(l, v)), 1e-8));
     }
+#endif
+#if LIGHTS > 0
+    for (int i = 0; i < LIGHTS; ++i) {
+        vec3 toLight = vLightPos[i].xyz - vWorldPos;
+        float d2 = max(dot(toLight, toLight), 1e-8);
+        vec3 l = toLight * InvSqrt(d2);
+        float x2 = d2 * vLightPos[i].w;
+        float window = clamp(1.0 - x2 * x2, 0.0, 1.0);
+        // Point lights come with a cone of cosine -2, which this factor always clamps to 1.
+        float cone = clamp((dot(-l, vLightDir[i].xyz) - vLightColor[i].w) * vLightDir[i].w, 0.0, 1.0);
+        float ndl = dot(n, l);
+        float a = max(ndl + ndv, 0.0);
+        float spread = Spread(a, dot(l, v));
+        // Falloff 1 / (1 + d^2) and the highlight's 1 / spread in one division.
+        float r = 1.0 / max((1.0 + d2) * spread, 1e-8);
+        vec3 radiance = vLightColor[i].rgb * (window * window * cone * max(ndl, 0.0));
+        diffuse += radiance * (spread * r);
+        shine += radiance * (a * r);
+    }
+#endif
+    c += albedo.rgb * diffuse + uSpecular.x * shine;
+#endif
     c += uEmissive;
-    c = mix(c, uFogColor, FogAmount(vWorldPos));
+    c = mix(c, uFogColor, FogAmount(eye2 * invEye));
     oColor = vec4(Finish(c, 1.0), albedo.a);
 }
 )";
@@ -190,7 +231,7 @@ out vec4 oColor;
 void main() {
     vec4 texel = texture(uSprite, vUv);
     vec4 c = vec4(texel.rgb * texel.rgb, texel.a) * vColor;
-    float fog = FogAmount(vWorldPos);
+    float fog = FogAmount(distance(vWorldPos, uCameraPos));
     if (uAdditive == 1) {
         // Light added on top of the finished picture, so it skips the tone curve (which would lift
         // each faint spark to grey); fog swallows it rather than tinting it.
@@ -219,7 +260,7 @@ in vec4 vColor;
 in vec3 vWorldPos;
 out vec4 oColor;
 void main() {
-    oColor = vec4(Finish(mix(vColor.rgb, uFogColor, FogAmount(vWorldPos)), 1.0), vColor.a);
+    oColor = vec4(Finish(mix(vColor.rgb, uFogColor, FogAmount(distance(vWorldPos, uCameraPos))), 1.0), vColor.a);
 }
 )";
 
@@ -282,19 +323,22 @@ vec3 Smoothed() { return texture(uScene, vUv).rgb; }
 void main() { oColor = vec4(Smoothed(), 1.0); }
 )";
 
-std::string Compose(std::initializer_list<const char*> parts, int lightsPerObject = 1) {
+std::string Compose(std::initializer_list<const char*> parts, const std::string& defines = "") {
     std::string source = "#version 330 core\n";
-    source += "#define LIGHTS " + std::to_string(lightsPerObject) + "\n";
     source += "#define MAX_LIGHTS " + std::to_string(kMaxFrameLights) + "\n";
-    source += "#define MAX_SUNS " + std::to_string(kMaxDirectionalLights) + "\n";
+    source += defines;
     for (const char* part : parts) source += part;
     return source;
 }
 
 }  // namespace
 
-ShaderSource LitShader(int lightsPerObject) {
-    return {Compose({kLitVertex}, lightsPerObject), Compose({kShading, kLitFragment}, lightsPerObject)};
+ShaderSource LitShader(const LitOptions& options) {
+    const std::string defines = "#define LIGHTS " + std::to_string(options.unlit ? 0 : options.lights) +
+                                "\n#define SUNS " + std::to_string(options.unlit ? 0 : options.suns) +
+                                "\n#define UNLIT " + std::to_string(options.unlit ? 1 : 0) +
+                                "\n#define FOG_MODE " + std::to_string(static_cast<int>(options.fog)) + "\n";
+    return {Compose({kLitVertex}, defines), Compose({kShading, kLitFragment}, defines)};
 }
 ShaderSource ParticleShader() {
     return {Compose({kParticleVertex}), Compose({kShading, kParticleFragment})};

@@ -2,6 +2,8 @@
 // GLSL for every pass, with the renderer's fixed limits baked in.
 #include <string>
 
+#include "engine/render/RenderFrame.h"
+
 namespace engine {
 
 inline constexpr int kMaxFrameLights = 32;     // point and spot lights uploaded per camera
@@ -13,8 +15,16 @@ struct ShaderSource {
     std::string fragment;
 };
 
-// Lights one object at most `lightsPerObject` point or spot lights (1..kMaxLightsPerObject).
-ShaderSource LitShader(int lightsPerObject);
+// One build of the lit shader. Everything here is fixed at compile time: software rasterisers
+// shade both sides of a branch, so a shader that only might light a pixel pays as if it did.
+struct LitOptions {
+    int lights = 0;  // point or spot lights on each object, 0..kMaxLightsPerObject
+    int suns = 0;    // directional lights, 0..kMaxDirectionalLights
+    FogMode fog = FogMode::Off;
+    bool unlit = false;  // texture and colour as they are: no lights, no ambient
+};
+
+ShaderSource LitShader(const LitOptions& options);
 ShaderSource ParticleShader();
 ShaderSource LineShader();
 ShaderSource DebugLineShader();

@@ -36,11 +36,12 @@ void SharedUniforms::Apply(const ViewContext& view, const RenderFrame& frame) co
     glUniform3fv(cameraPos, 1, glm::value_ptr(view.position));
     glUniform1i(fogMode, static_cast<int>(frame.fog.mode));
     glUniform3fv(fogColor, 1, glm::value_ptr(frame.fog.color));
-    glUniform3f(fogParams, frame.fog.start, frame.fog.end, frame.fog.density);
+    glUniform3f(fogParams, frame.fog.start, 1.0f / glm::max(frame.fog.end - frame.fog.start, 1e-3f),
+                frame.fog.density);
     const PostEffects& p = frame.post;
     glUniform4f(grade, p.exposure, glm::clamp(p.saturation, 0.0f, 2.0f), glm::clamp(p.vignette, 0.0f, 1.0f),
                 glm::clamp(p.grain, 0.0f, 0.2f));
-    glUniform3f(target, view.targetSize.x, view.targetSize.y, frame.time);
+    glUniform3f(target, 1.0f / view.targetSize.x, 1.0f / view.targetSize.y, frame.time);
 }
 
 }  // namespace engine
