@@ -1,6 +1,8 @@
 // The scene side of rendering: components gathered into frames, and what reaches the pixels.
 #include <gtest/gtest.h>
 
+#include "tests/render/OffscreenRenderer.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -197,31 +199,20 @@ class RenderScenePixelTest : public RenderSceneTest {
 protected:
     static constexpr glm::ivec2 kSize{96, 64};
 
-    static void SetUpTestSuite() {
-        LogCapture log;
-        context_ = GlContext::Open({WindowMode::Offscreen, kSize, "scene pixel test", false});
-        if (context_)
-            renderer_ = Renderer::Create({std::filesystem::path(HM_TEST_ASSETS_DIR) / "textures", 2});
-        for (const std::string& line : log.messages()) why_ += line + "; ";
-    }
-    static void TearDownTestSuite() {
-        renderer_.reset();
-        context_.reset();
-    }
+    static void SetUpTestSuite() { gl_.Open(kSize, "scene pixel test"); }
+    static void TearDownTestSuite() { gl_.Close(); }
     void SetUp() override {
-        if (!renderer_) GTEST_SKIP() << "no OpenGL 3.3 context could be made: " << why_;
+        if (!gl_) GTEST_SKIP() << "no OpenGL 3.3 context could be made: " << gl_.why;
     }
     glm::vec3 CentrePixel() {
-        RendererResources resources(*renderer_);
+        RendererResources resources(*gl_.renderer);
         system().Gather(frame_, kSize, resources, 0.0f);
         frame_.post = PostEffects{1.0f, 1.0f, 0.0f, 0.0f};
-        renderer_->Render(frame_, kSize);
+        gl_.renderer->Render(frame_, kSize);
         return glm::vec3(ReadScreen(kSize).Average(kSize.x / 2 - 2, kSize.y / 2 - 2, 4, 4));
     }
 
-    static inline std::unique_ptr<GlContext> context_;
-    static inline std::unique_ptr<Renderer> renderer_;
-    static inline std::string why_;
+    static inline test::OffscreenRenderer gl_;
 };
 
 TEST_F(RenderScenePixelTest, HiddenRenderersDrawNothing) {

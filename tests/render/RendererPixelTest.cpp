@@ -1,6 +1,8 @@
 // Renders small scenes offscreen and checks what lands on the pixels.
 #include <gtest/gtest.h>
 
+#include "tests/render/OffscreenRenderer.h"
+
 #include <memory>
 #include <string>
 
@@ -19,21 +21,12 @@ constexpr glm::ivec2 kSize{160, 120};
 
 class RendererPixelTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        LogCapture log;
-        context_ = GlContext::Open({WindowMode::Offscreen, kSize, "pixel test", false});
-        if (context_)
-            renderer_ = Renderer::Create({std::filesystem::path(HM_TEST_ASSETS_DIR) / "textures", 2});
-        for (const std::string& line : log.messages()) why_ += line + "; ";
-    }
-    static void TearDownTestSuite() {
-        renderer_.reset();
-        context_.reset();
-    }
+    static void SetUpTestSuite() { gl_.Open(kSize, "pixel test"); }
+    static void TearDownTestSuite() { gl_.Close(); }
 
     void SetUp() override {
-        if (!context_ || !renderer_) GTEST_SKIP() << "no OpenGL 3.3 context could be made: " << why_;
-        renderer_->SetQuality(2);
+        if (!gl_) GTEST_SKIP() << "no OpenGL 3.3 context could be made: " << gl_.why;
+        gl_.renderer->SetQuality(2);
         frame_.post = PostEffects{1.0f, 1.0f, 0.0f, 0.0f};  // no grade, vignette or grain: pixels stay exact
         frame_.ambient = glm::vec3(0.02f);
         LookFrom({0, 0, 5}, {0, 0, 0});
@@ -52,7 +45,7 @@ protected:
 
     DrawItem& AddBox(glm::vec3 at, float scale = 1.0f, glm::vec4 color = glm::vec4(1.0f), int layer = 0) {
         DrawItem item;
-        item.mesh = renderer_->meshes().Find("box");
+        item.mesh = gl_.renderer->meshes().Find("box");
         item.world = glm::scale(glm::translate(glm::mat4(1.0f), at), glm::vec3(scale));
         item.material.color = color;
         item.layer = layer;
@@ -61,7 +54,7 @@ protected:
     }
 
     Image Draw() {
-        renderer_->Render(frame_, kSize);
+        gl_.renderer->Render(frame_, kSize);
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         return ReadScreen(kSize);
     }
@@ -81,9 +74,7 @@ protected:
     }
     static float Brightness(glm::vec3 c) { return c.r + c.g + c.b; }
 
-    static inline std::unique_ptr<GlContext> context_;
-    static inline std::unique_ptr<Renderer> renderer_;
-    static inline std::string why_;
+    static inline test::OffscreenRenderer gl_;
     RenderFrame frame_;
 };
 
@@ -139,8 +130,8 @@ TEST_F(RendererPixelTest, CameraDrawsOnlyTheLayersInItsMask) {
     EXPECT_LT(leftHalf.g, 0.05f);
     EXPECT_GT(rightHalf.g, 0.5f);
     EXPECT_LT(rightHalf.r, 0.05f);
-    EXPECT_EQ(renderer_->stats().itemsDrawn, 2);
-    EXPECT_EQ(renderer_->stats().itemsCulled, 2);
+    EXPECT_EQ(gl_.renderer->stats().itemsDrawn, 2);
+    EXPECT_EQ(gl_.renderer->stats().itemsCulled, 2);
 }
 
 TEST_F(RendererPixelTest, ParticlesAndWiresShowOnlyOnDrawnLayers) {
@@ -188,7 +179,7 @@ TEST_F(RendererPixelTest, TransparentSurfaceShowsWhatIsBehind) {
 
 TEST_F(RendererPixelTest, TexturedSurfaceShowsItsPattern) {
     DrawItem& wall = AddBox({0, 0, 0}, 2.0f);
-    wall.material.texture = renderer_->textures().Find("brick");
+    wall.material.texture = gl_.renderer->textures().Find("brick");
     wall.material.unlit = true;
     ASSERT_TRUE(wall.material.texture);
     const Image image = Draw();
@@ -211,11 +202,11 @@ TEST_F(RendererPixelTest, QualityLevelsApplyAtOnceAndDraw) {
     AddBox({0, 0, 0}, 1.0f, {0.8f, 0.8f, 0.8f, 1}).material.unlit = true;
     Draw();  // the renderer learns the output size
     for (int level : {0, 2, 4}) {
-        renderer_->SetQuality(level);
+        gl_.renderer->SetQuality(level);
         const glm::ivec2 expected =
-            glm::ivec2(glm::round(glm::vec2(kSize) * renderer_->quality().renderScale));
-        EXPECT_EQ(renderer_->sceneSize().x, expected.x) << "level " << level;
-        EXPECT_EQ(renderer_->sceneSize().y, expected.y) << "level " << level;
+            glm::ivec2(glm::round(glm::vec2(kSize) * gl_.renderer->quality().renderScale));
+        EXPECT_EQ(gl_.renderer->sceneSize().x, expected.x) << "level " << level;
+        EXPECT_EQ(gl_.renderer->sceneSize().y, expected.y) << "level " << level;
         const glm::vec3 centre = Around(Draw(), ScreenPoint({0, 0, 0.5f}));
         EXPECT_GT(Brightness(centre), 1.5f) << "level " << level;
     }
@@ -223,10 +214,10 @@ TEST_F(RendererPixelTest, QualityLevelsApplyAtOnceAndDraw) {
 
 TEST_F(RendererPixelTest, UnknownTextureIsReportedOnceAndDrawsPlain) {
     LogCapture log;
-    EXPECT_FALSE(renderer_->textures().Find("no-such-texture"));
-    EXPECT_FALSE(renderer_->textures().Find("no-such-texture"));
+    EXPECT_FALSE(gl_.renderer->textures().Find("no-such-texture"));
+    EXPECT_FALSE(gl_.renderer->textures().Find("no-such-texture"));
     EXPECT_EQ(log.messages().size(), 1u);
-    EXPECT_EQ(renderer_->textures().Find("brick"), renderer_->textures().Find("brick"));
+    EXPECT_EQ(gl_.renderer->textures().Find("brick"), gl_.renderer->textures().Find("brick"));
 }
 
 }  // namespace
