@@ -3,20 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/PlayCaptions.h"
 #include "engine/text/TextEngine.h"
 
 namespace {
 
-struct Caption {
-    const char* language;
-    const char* text;
-};
-
-constexpr Caption kCaptions[] = {
-    {"English", "Play"},    {"German", "Spielen"},  {"Russian", "Играть"},   {"French", "Jouer"},
-    {"Chinese", "播放"},    {"Japanese", "プレイ"}, {"Korean", "플레이"},    {"Spanish", "Jugar"},
-    {"Indonesian", "Main"}, {"Arabic", "لعب"},      {"Portuguese", "Jogar"}, {"Italian", "Gioca"},
-};
+using bench::Caption;
+using bench::kCaptions;
 
 engine::TextEngine& Engine() {
     static engine::TextEngine text;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bench/support/PlayCaptions.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
@@ -14,16 +15,8 @@
 
 namespace {
 
-struct Caption {
-    const char* language;
-    const char* text;
-};
-
-constexpr Caption kCaptions[] = {
-    {"English", "Play"},    {"German", "Spielen"},  {"Russian", "Играть"},   {"French", "Jouer"},
-    {"Chinese", "播放"},    {"Japanese", "プレイ"}, {"Korean", "플레이"},    {"Spanish", "Jugar"},
-    {"Indonesian", "Main"}, {"Arabic", "لعب"},      {"Portuguese", "Jogar"}, {"Italian", "Gioca"},
-};
+using bench::Caption;
+using bench::kCaptions;
 
 // A 1280 x 720 screen with a grid of 200 labels in all twelve languages, each distinct.
 struct TextScreen {
