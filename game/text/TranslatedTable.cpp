@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/SystemLanguage.h"
+#include "engine/ui/Graphic.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/text/LanguageFiles.h"
 #include "game/text/TableLanguage.h"
@@ -23,7 +24,11 @@ void WriteTranslatedRows(std::vector<std::string>& rows, std::string_view table,
     HM_ASSERT(usedRows >= 0 && static_cast<std::size_t>(usedRows) <= rows.size(),
               "a table cannot fill more rows than it has");
     CopyRows(rows, table, usedRows, "English");
-    if (HasOwnRows(language)) CopyRows(rows, table, usedRows, language);
+    const bool translated = HasOwnRows(language);
+    if (translated) CopyRows(rows, table, usedRows, language);
+    // Labels that name no language of their own are shaped as the table reads: Japanese glyph
+    // forms, Arabic right to left.
+    engine::Text::SetDefaultLanguage(translated ? std::string(language) : "English");
 }
 
 std::string CurrentTableLanguage() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/SystemLanguage.h"
+#include "engine/ui/Graphic.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/text/TextTables.h"
 #include "tests/text_tables/TableFixture.h"
@@ -19,21 +20,22 @@ struct LanguageCase {
     const char* system;    // what the platform reports
     const char* built;     // the tables' own SelectLanguage afterwards
     const char* playText;  // constant row 19 in the built table
+    const char* labels;    // the language labels are shaped in
 };
 
 TEST_F(TextTables, LanguageComesFromTheChoiceElseFromTheSystem) {
     const LanguageCase cases[] = {
-        {"", "ChineseSimplified", "Chinese", "播放"},
-        {"", "ChineseTraditional", "Chinese", "播放"},
-        {"", "Chinese", "Chinese", "播放"},
-        {"", "German", "German", "Spielen"},
-        {"", "Arabic", "Arabic", "لعب"},
-        {"", "Dutch", "Dutch", "Play"},
-        {"", "Unknown", "Unknown", "Play"},
-        {"Russian", "German", "Russian", "Играть"},
-        {"English", "French", "English", "Play"},
-        {"Indonesian", "ChineseSimplified", "Indonesian", "Main"},
-        {"french", "German", "french", "Play"},  // names are compared letter for letter
+        {"", "ChineseSimplified", "Chinese", "播放", "Chinese"},
+        {"", "ChineseTraditional", "Chinese", "播放", "Chinese"},
+        {"", "Chinese", "Chinese", "播放", "Chinese"},
+        {"", "German", "German", "Spielen", "German"},
+        {"", "Arabic", "Arabic", "لعب", "Arabic"},
+        {"", "Dutch", "Dutch", "Play", "English"},
+        {"", "Unknown", "Unknown", "Play", "English"},
+        {"Russian", "German", "Russian", "Играть", "Russian"},
+        {"English", "French", "English", "Play", "English"},
+        {"Indonesian", "ChineseSimplified", "Indonesian", "Main", "Indonesian"},
+        {"french", "German", "french", "Play", "English"},  // names are compared letter for letter
     };
     for (const LanguageCase& c : cases) {
         SCOPED_TRACE(std::string("chosen \"") + c.chosen + "\", system " + c.system);
@@ -43,6 +45,7 @@ TEST_F(TextTables, LanguageComesFromTheChoiceElseFromTheSystem) {
         EXPECT_EQ(VariblesGlobalTextConst::SelectLanguage, c.built);
         EXPECT_EQ(VariblesGlobalText::SelectLanguage, c.built);
         EXPECT_EQ(VariblesGlobalTextConst::_T[19], c.playText);
+        EXPECT_EQ(engine::Text::DefaultLanguage(), c.labels);
     }
 }
 
