@@ -32,7 +32,7 @@ protected:
         ASSERT_EQ(VariblesGlobal::_ItemInHand, name);
     }
     // Item names lying in the world (not the hand copy).
-    std::multiset<std::string> Floor() {
+    std::multiset<std::string> ItemsLyingAround() {
         std::multiset<std::string> names;
         for (auto* item : scene().FindObjectsOfType<game::InteractableItem>()) {
             if (!item->gameObject().destroyRequested()) names.insert(std::string(item->className()));
@@ -90,7 +90,7 @@ TEST_F(Items, ThePickUpRule) {
         Frames(1);
         EXPECT_EQ(VariblesGlobal::_ItemInHand, c.handAfter);
         EXPECT_EQ(Stored(), c.storedAfter);
-        EXPECT_EQ(Floor(), c.floorAfter);
+        EXPECT_EQ(ItemsLyingAround(), c.floorAfter);
         const auto copies = player->FPSHand->transform().children();
         EXPECT_EQ(copies.size(), c.handAfter.empty() ? 0u : 1u) << "one hand copy per held item";
         if (!copies.empty()) {
