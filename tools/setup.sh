@@ -20,7 +20,8 @@ install_missing_packages() {
 }
 
 install_missing_packages
-jobs="$(nproc)"
+# HM_JOBS caps the build's parallel jobs (several builds sharing one machine).
+jobs="${HM_JOBS:-$(nproc)}"
 if [ ! -f "$build_dir/build.ninja" ]; then
     cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
 fi

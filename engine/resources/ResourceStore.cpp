@@ -48,7 +48,12 @@ std::filesystem::path ResourceStore::TemplateFile(std::string_view path) {
 }
 
 std::filesystem::path ResourceStore::SceneFile(std::string_view name) {
-    return AssetsRoot() / "scenes" / (std::string(name) + ".json");
+    const std::string file = std::string(name) + ".json";
+    // Hand-written scenes live in the assets; generated ones (the level) in the generated folder.
+    std::filesystem::path written = AssetsRoot() / "scenes" / file;
+    std::error_code ec;
+    if (std::filesystem::exists(written, ec)) return written;
+    return GeneratedAssetsRoot() / "scenes" / file;
 }
 
 const TemplateData* ResourceStore::LoadTemplate(std::string_view path) {

@@ -1,7 +1,7 @@
 #pragma once
 // Templates and scenes by resource path, read from the assets folder:
 //   template "E/Objects/Axe"  ->  <assets>/resources/E/Objects/Axe.json
-//   scene    "Game0"          ->  <assets>/scenes/Game0.json
+//   scene    "Game0"          ->  <assets>/scenes/Game0.json, else <generated>/scenes/Game0.json
 // A template is read from disk once and kept for the whole run.
 #include <cstddef>
 #include <filesystem>

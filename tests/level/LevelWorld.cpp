@@ -48,7 +48,7 @@ void ForEachDescendant(engine::GameObject& root, F&& f) {
 }  // namespace
 
 LevelPlan LoadLevelPlan() {
-    const nlohmann::json j = ReadJson(std::string(HM_TEST_ASSETS_DIR) + "/scenes/Game0.plan.json");
+    const nlohmann::json j = ReadJson(engine::GeneratedAssetsRoot() / "scenes" / "Game0.plan.json");
     LevelPlan plan;
     plan.routes = Places(j["routes"]);
     plan.stations = Places(j["stations"]);

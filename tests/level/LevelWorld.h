@@ -1,6 +1,6 @@
 #pragma once
 // The level "Game0" loaded as the game loads it (bootstrap, cutscene skipped, player from its
-// template) and its plan (assets/scenes/Game0.plan.json), for the level's tests.
+// template) and its plan (Game0.plan.json, generated beside it), for the level's tests.
 #include <string>
 #include <vector>
 

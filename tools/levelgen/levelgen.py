@@ -1,20 +1,17 @@
 #!/usr/bin/env python3
-"""Writes the level "Game0" (assets/scenes/Game0.json) and its plan (assets/scenes/Game0.plan.json).
+"""Writes the level "Game0" (Game0.json) and its plan (Game0.plan.json) into a scenes folder.
 
 The level is described below as rooms, wall lines with openings, stairs, props and markers, all in
 world metres (+X east, +Y up, +Z north). Every group object sits at the origin unrotated, so the
-position of a piece is its world position. Run it after editing and commit both outputs:
+position of a piece is its world position. The build runs it (target hm_level) and writes both
+files into the generated-assets folder, where the game finds scenes that assets/scenes/ lacks:
 
-    python3 tools/levelgen/levelgen.py            # writes the two files
-    python3 tools/levelgen/levelgen.py --check    # exits 1 if the committed files are stale
+    python3 tools/levelgen/levelgen.py --out build/generated/scenes
 """
+import argparse
 import json
 import sys
 from pathlib import Path
-
-ROOT = Path(__file__).resolve().parents[2]
-SCENE_FILE = ROOT / "assets" / "scenes" / "Game0.json"
-PLAN_FILE = ROOT / "assets" / "scenes" / "Game0.plan.json"
 
 # Storey heights: floor tops. Slabs are 0.2 thick below the top.
 BASEMENT, GROUND, FIRST, ATTIC = -3.0, 0.3, 3.5, 6.7
@@ -1102,15 +1099,15 @@ def dump(data):
 
 
 def main():
-    outputs = {SCENE_FILE: dump(scene()), PLAN_FILE: dump(plan())}
-    if "--check" in sys.argv:
-        stale = [p for p, text in outputs.items() if not p.exists() or p.read_text(encoding="utf-8") != text]
-        for p in stale:
-            print(f"levelgen: {p.relative_to(ROOT)} is out of date; run tools/levelgen/levelgen.py")
-        return 1 if stale else 0
-    for p, text in outputs.items():
-        p.write_text(text, encoding="utf-8")
-        print(f"levelgen: wrote {p.relative_to(ROOT)}")
+    parser = argparse.ArgumentParser(description="Writes Game0.json and Game0.plan.json.")
+    parser.add_argument("--out", required=True, type=Path, help="the scenes folder to write into")
+    out = parser.parse_args().out
+    out.mkdir(parents=True, exist_ok=True)
+    for name, text in (("Game0.json", dump(scene())), ("Game0.plan.json", dump(plan()))):
+        # Written beside and renamed, so a build interrupted mid-write never leaves half a level.
+        tmp = out / (name + ".tmp")
+        tmp.write_text(text, encoding="utf-8")
+        tmp.replace(out / name)
     return 0
 
 

@@ -205,7 +205,7 @@ def legend(canvas, x, y, plan):
 
 def main():
     args = sys.argv[1:]
-    scene_file = Path(args[0]) if args else ROOT / "assets" / "scenes" / "Game0.json"
+    scene_file = Path(args[0]) if args else ROOT / "build" / "generated" / "scenes" / "Game0.json"
     plan_file = Path(args[1]) if len(args) > 1 else scene_file.with_suffix(".plan.json")
     out_file = Path(args[2]) if len(args) > 2 else ROOT / "docs" / "level-map.png"
     data = json.loads(scene_file.read_text(encoding="utf-8"))
