@@ -9,6 +9,7 @@ files into the generated-assets folder, where the game finds scenes that assets/
     python3 tools/levelgen/levelgen.py --out build/generated/scenes
 """
 import argparse
+import fnmatch
 import json
 import sys
 from pathlib import Path
@@ -979,7 +980,35 @@ def bootstrap():
 def scene():
     roots = [bootstrap(), lights(), navigation(), house(), grounds(), doors(), locks(), obstacles(), repairs(),
              machines(), escapes(), items(), markers()] + places() + [views()]
+    wire(roots)
     return {"objects": roots}
+
+
+def scene_paths(nodes, prefix=""):
+    """Every node of the tree with its scene path ("Doors/CellarDoor/Leaf")."""
+    for n in nodes:
+        path = prefix + n["name"]
+        yield path, n
+        yield from scene_paths(n.get("children", []), path + "/")
+
+
+def path_matches(path, pattern):
+    """Segment by segment, so "Doors/*" names the doors and not the parts inside them."""
+    parts, want = path.split("/"), pattern.split("/")
+    return len(parts) == len(want) and all(fnmatch.fnmatchcase(a, b) for a, b in zip(parts, want))
+
+
+def wire(roots):
+    """Attaches the WIRING behaviours whose classes the game has, to every object a pattern names."""
+    everything = list(scene_paths(roots))
+    for pattern, cls, fields in WIRING:
+        if cls not in BUILT_CLASSES:
+            continue
+        matches = [n for path, n in everything if path_matches(path, pattern)]
+        if not matches:
+            sys.exit(f"levelgen: the wiring pattern {pattern} ({cls}) names no object")
+        for n in matches:
+            n.setdefault("components", []).append(comp(cls, **fields))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -1021,8 +1050,13 @@ FORBIDDEN = [("AtticHatch", (-2.25, ATTIC, -1.65)), ("AtticStairs", (-2.2, FIRST
              ("CliffLadder", (-24.5, 0, 46.0))]
 
 
-# Behaviours of later mechanisms, to be attached to these objects (with these fields) as their
-# classes land; until then the objects stand as plain geometry with colliders.
+# The behaviour classes the game has: only these are attached from WIRING, so the level never names a
+# class the game lacks. Add a class here when its code lands, with its WIRING fields made real.
+BUILT_CLASSES = set()
+
+# Behaviours of the level's mechanisms, attached to every object a pattern names (with these fields)
+# once their classes are in BUILT_CLASSES; until then the objects stand as geometry with colliders.
+# Object references are written {"ref": "scene/path"}.
 WIRING = [
     ("Locks/LarderLock", "LockDoor", {"_keys": ["KeyWhite"]}),
     ("Locks/GarageSideLock", "LockDoor", {"_keys": ["KeyYellow"]}),
