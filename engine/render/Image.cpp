@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include <stb_image.h>
@@ -49,6 +50,25 @@ bool WritePng(const std::filesystem::path& file, const Image& image) {
         return false;
     }
     return true;
+}
+
+bool WriteJpeg(const std::filesystem::path& file, const Image& image, int quality) {
+    if (image.empty()) {
+        LogError("Render", "cannot write an empty image to {}", file.string());
+        return false;
+    }
+    if (!stbi_write_jpg(file.string().c_str(), image.width, image.height, 4, image.pixels.data(), quality)) {
+        LogError("Render", "cannot write JPEG {}", file.string());
+        return false;
+    }
+    return true;
+}
+
+bool WriteImage(const std::filesystem::path& file, const Image& image) {
+    std::string ext = file.extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == ".jpg" || ext == ".jpeg") return WriteJpeg(file, image, 88);
+    return WritePng(file, image);
 }
 
 std::optional<Image> ReadPng(const std::filesystem::path& file) {

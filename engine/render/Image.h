@@ -27,6 +27,10 @@ struct Image {
 
 // Writes a PNG; logs one line and returns false when the file cannot be written.
 bool WritePng(const std::filesystem::path& file, const Image& image);
+// quality 1..100; the alpha channel is dropped.
+bool WriteJpeg(const std::filesystem::path& file, const Image& image, int quality);
+// By the file's extension: .jpg / .jpeg as JPEG (small enough for docs), anything else as PNG.
+bool WriteImage(const std::filesystem::path& file, const Image& image);
 // Reads any PNG as RGBA8; none (and one log line) when the file is missing or broken.
 std::optional<Image> ReadPng(const std::filesystem::path& file);
 

@@ -176,7 +176,7 @@ void SdlBackend::Render(Scene& scene) {
 void SdlBackend::TakeScreenshotIfDue() {
     if (!options_.screenshot || quit_ || Time::time() + 1e-6 < options_.screenshotAt) return;
     const Image shot = ReadScreen(context_->drawableSize());
-    ok_ = WritePng(*options_.screenshot, shot);
+    ok_ = WriteImage(*options_.screenshot, shot);
     if (ok_)
         LogInfo("Render", "screenshot at {:.2f} s written to {}", Time::time(),
                 options_.screenshot->string());
