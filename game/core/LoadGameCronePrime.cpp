@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/EventManager.h"
 #include "game/core/ResourcePaths.h"
+#include "game/items/IngredientManager.h"
 #include "game/items/InteractableItem.h"
 
 namespace game {
@@ -48,7 +49,10 @@ void LoadGameCronePrime::OnLevelSetup() {
 }
 
 void LoadGameCronePrime::PromoEnd() {
-    // The footstep detector, the ingredient spawner and the two enemies join here as they land.
+    if (_promoEnded) return;
+    _promoEnded = true;
+    // The footstep detector and the two enemies join here as they land.
+    scene().CreateObject("IngredientManager").AddComponent<IngredientManager>();
 }
 
 }  // namespace game

@@ -447,6 +447,7 @@ def garage():
     parts.append(box("Roof", (x0 - 0.3, 3.5, z0 - 0.3), (x1 + 0.3, 3.7, z1 + 0.3), "roof", comps=[nav_ignore()]))
     parts.append(box("Workbench", (14.8, f, -5.9), (16.8, f + 0.9, -5.3), "wood"))
     parts.append(box("Vice", (15.5, f + 0.9, -5.7), (15.8, f + 1.1, -5.45), "metal"))
+    parts.append(node("ViceCraftPoint", pos=(16.3, f + 1.0, -5.6)))  # crafted devices appear here
     parts.append(box("ShelfBack", (20.5, f, 5.3), (23.8, f + 2.0, 5.9), "wood"))
     return group("Garage", parts)
 
@@ -1052,12 +1053,13 @@ FORBIDDEN = [("AtticHatch", (-2.25, ATTIC, -1.65)), ("AtticStairs", (-2.2, FIRST
 
 # The behaviour classes the game has: only these are attached from WIRING, so the level never names a
 # class the game lacks. Add a class here when its code lands, with its WIRING fields made real.
-BUILT_CLASSES = set()
+BUILT_CLASSES = {"Vice"}
 
 # Behaviours of the level's mechanisms, attached to every object a pattern names (with these fields)
 # once their classes are in BUILT_CLASSES; until then the objects stand as geometry with colliders.
 # Object references are written {"ref": "scene/path"}.
 WIRING = [
+    ("Grounds/Garage/Vice", "Vice", {"_PositionCraft": {"ref": "Grounds/Garage/ViceCraftPoint"}}),
     ("Locks/LarderLock", "LockDoor", {"_keys": ["KeyWhite"]}),
     ("Locks/GarageSideLock", "LockDoor", {"_keys": ["KeyYellow"]}),
     ("Locks/TransformerPadlock", "LockDoor", {"_keys": ["KeyBlue"]}),
