@@ -7,6 +7,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/ResourcePaths.h"
 #include "game/items/InteractableItem.h"
+#include "game/player/DetectTextureForSounds.h"
 
 namespace game {
 namespace {
@@ -48,7 +49,8 @@ void LoadGameCronePrime::OnLevelSetup() {
 }
 
 void LoadGameCronePrime::PromoEnd() {
-    // The footstep detector, the ingredient spawner and the two enemies join here as they land.
+    scene().CreateObject("DetectTextureForSounds").AddComponent<DetectTextureForSounds>();
+    // The ingredient spawner and the two enemies join here as they land.
 }
 
 }  // namespace game
