@@ -8,6 +8,7 @@
 #include "game/core/ResourcePaths.h"
 #include "game/items/IngredientManager.h"
 #include "game/items/InteractableItem.h"
+#include "game/player/DetectTextureForSounds.h"
 
 namespace game {
 namespace {
@@ -51,8 +52,9 @@ void LoadGameCronePrime::OnLevelSetup() {
 void LoadGameCronePrime::PromoEnd() {
     if (_promoEnded) return;
     _promoEnded = true;
-    // The footstep detector and the two enemies join here as they land.
+    scene().CreateObject("DetectTextureForSounds").AddComponent<DetectTextureForSounds>();
     scene().CreateObject("IngredientManager").AddComponent<IngredientManager>();
+    // The two enemies join here as they land.
 }
 
 }  // namespace game

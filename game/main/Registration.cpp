@@ -12,6 +12,8 @@
 #include "game/player/PlayerRegistration.h"
 #include "game/story/PromoStart.h"
 #include "game/text/TextComponents.h"
+#include "game/world/props/PropsRegistration.h"
+#include "game/world/ritual/RitualRegistration.h"
 
 namespace game {
 
@@ -28,6 +30,8 @@ void RegisterAllClasses() {
     RegisterCanvasSetup();
     RegisterTextComponents();
     RegisterPromoStart();
+    RegisterRitual();
+    RegisterProps();
 }
 
 }  // namespace game

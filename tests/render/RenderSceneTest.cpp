@@ -27,6 +27,7 @@
 #include "engine/scene/ClassRegistry.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
+#include "game/main/GameSetup.h"
 
 namespace engine {
 namespace {
@@ -42,6 +43,8 @@ class RenderSceneTest : public ::testing::Test {
 protected:
     RenderSceneTest() {
         RegisterRenderComponents();
+        // The effect templates carry the game's own behaviours (timed removal, the tripwire).
+        game::RegisterAllClasses();
         Layers::ResetToBuiltIn();
         Layers::Define(10, "FPS");
         FreshScene();

@@ -1053,7 +1053,16 @@ FORBIDDEN = [("AtticHatch", (-2.25, ATTIC, -1.65)), ("AtticStairs", (-2.2, FIRST
 
 # The behaviour classes the game has: only these are attached from WIRING, so the level never names a
 # class the game lacks. Add a class here when its code lands, with its WIRING fields made real.
-BUILT_CLASSES = {"Vice"}
+BUILT_CLASSES = {
+    "AmbienceSound",
+    "Candles",
+    "CronePrimeCandle",
+    "EasterEgg",
+    "HiddenObject",
+    "LoreNote",
+    "TriggerSoundFear",
+    "Vice",
+}
 
 # Behaviours of the level's mechanisms, attached to every object a pattern names (with these fields)
 # once their classes are in BUILT_CLASSES; until then the objects stand as geometry with colliders.
@@ -1094,8 +1103,11 @@ WIRING = [
     ("Escapes/RopeTrap/TrapHook", "RopeTrapEscape",
      {"Jerrycan": "Escapes/RopeTrap/Jerrycan", "Meat": "Escapes/RopeTrap/Meat", "_RepearMaterial": "bare hook"}),
     ("Hiding/*/Body", "ShkaffHide", {"_Camera": "../Camera", "_DoorRotate": "../Door"}),
-    ("CandleRoom/Candles", "Candles", {"_Door": "CandleRoom/CandleDoor", "cronePrimeCandles": "Candle0..3"}),
-    ("CandleRoom/Candle*", "CronePrimeCandle", {"_Flame": "Flame", "_timer": 1.0}),
+    ("CandleRoom/Candles", "Candles", {"_Door": {"ref": "CandleRoom/CandleDoor"},
+                                       "cronePrimeCandles": [{"ref": f"CandleRoom/Candle{i}"} for i in range(4)]}),
+    *[(f"CandleRoom/Candle{i}", "CronePrimeCandle", {"_Flame": {"ref": f"CandleRoom/Candle{i}/Flame"},
+                                                     "candles": {"ref": "CandleRoom/Candles"}, "_timer": 1.0})
+      for i in range(4)],
     ("Items/HiddenObject", "HiddenObject", {}),
     ("Lore/LoreNoteStudy", "LoreNote", {"IdTranslate": 10}),
     ("Lore/LoreNoteBedroom", "LoreNote", {"IdTranslate": 11}),
@@ -1103,9 +1115,11 @@ WIRING = [
     ("Lore/LoreNoteAttic", "LoreNote", {"IdTranslate": 15}),
     ("EasterEggs/ElderSledgehammer", "EasterEgg", {"AchievementID": 3}),
     ("EasterEggs/CroneBat", "EasterEgg", {"AchievementID": 4}),
-    ("Ambience/AmbienceHouse*", "AmbienceSound", {"_path": "E/Sounds/Ambience/HouseDrone", "_MaxVolume": 0.5}),
-    ("Ambience/AmbienceYard*", "AmbienceSound", {"_path": "E/Sounds/Ambience/NightWind", "_MaxVolume": 0.4,
-                                                "_StartSound": True}),
+    # The player wakes indoors: the house's drone is what plays from the start.
+    ("Ambience/AmbienceHouseFront", "AmbienceSound", {"_path": "E/Sounds/Ambience/HouseDrone", "_MaxVolume": 0.5,
+                                                      "_StartSound": True}),
+    ("Ambience/AmbienceHouseBack", "AmbienceSound", {"_path": "E/Sounds/Ambience/HouseDrone", "_MaxVolume": 0.5}),
+    ("Ambience/AmbienceYard*", "AmbienceSound", {"_path": "E/Sounds/Ambience/NightWind", "_MaxVolume": 0.4}),
     ("Ambience/AmbienceBasement", "AmbienceSound", {"_path": "", "_MaxVolume": 0}),
     ("Ambience/AmbienceCellarStairs", "AmbienceSound", {"_path": "E/Sounds/Ambience/HouseDrone",
                                                         "_MaxVolume": 0.5}),
