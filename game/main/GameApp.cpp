@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include <fmt/format.h>
+
 #include "engine/app/Engine.h"
 #include "engine/app/RunStats.h"
 #include "engine/app/Settings.h"
@@ -25,13 +27,32 @@ namespace {
 
 constexpr const char* kVersion = "0.1.0";
 
-bool LoadSettings(const engine::AppOptions& options) {
-    if (!engine::Settings::LoadFile(engine::AssetsRoot() / "settings.json")) return false;
-    for (const std::string& assignment : options.settingOverrides) engine::Settings::Override(assignment);
+constexpr int kBadArguments = 2;
+
+// Why the overrides do not fit the settings (a wrong kind of value, an unknown mode or device), or "".
+std::string OverridesProblem(const engine::AppOptions& options) {
+    for (const std::string& assignment : options.settingOverrides) {
+        if (std::string problem = engine::Settings::OverrideProblem(assignment); !problem.empty()) return problem;
+        engine::Settings::Override(assignment);
+    }
+    const auto mode = engine::Settings::Get<std::string>("mode", "ghost");
+    if (!engine::IsKnownMode(mode)) return fmt::format("mode '{}' is not one of ghost, easy, norm, hard", mode);
+    const auto device = engine::Settings::Get<std::string>("device", "mobile");
+    if (!engine::IsKnownDevice(device)) return fmt::format("device '{}' is not one of mobile, desktop", device);
+    return "";
+}
+
+// 0 when the settings are read; else the exit code (after saying why).
+int LoadSettings(const engine::AppOptions& options) {
+    if (!engine::Settings::LoadFile(engine::AssetsRoot() / "settings.json")) return 1;
+    if (std::string problem = OverridesProblem(options); !problem.empty()) {
+        std::fprintf(stderr, "hollowmere: --set: %s (see --help)\n", problem.c_str());
+        return kBadArguments;
+    }
     VariblesGlobal::_Device = engine::Settings::Get<std::string>("device", "mobile");
     VariblesGlobal::_DEBUG = engine::Settings::Get<bool>("debug", false) || options.debug;
     VariblesGlobal::_GameMode = engine::Settings::Get<std::string>("mode", "ghost");
-    return true;
+    return 0;
 }
 
 // Platform services that arguments override, and the files every run writes.
@@ -95,7 +116,8 @@ int RunGame(const engine::AppOptions& options) {
     if (options.assets) engine::SetAssetsRoot(*options.assets);
     if (options.debug) engine::SetLogLevel(engine::LogLevel::Debug);
     SetUpServices(options);
-    if (!LoadSettings(options) || !LoadProjectTables(engine::AssetsRoot())) return 1;
+    if (int failed = LoadSettings(options)) return failed;
+    if (!LoadProjectTables(engine::AssetsRoot())) return 1;
     SetupGame::EnsureInitialized();
     RegisterAllClasses();
     RegisterDebugLineSources();
