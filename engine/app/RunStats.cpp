@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -21,7 +22,7 @@ void RunStats::SetExtra(std::string key, double value) {
     extras_.emplace_back(std::move(key), value);
 }
 
-std::string RunStats::ToJsonLine(std::size_t objectCount) const {
+std::string RunStats::ToJsonLine(std::size_t objectCount, std::uint64_t stateHash) const {
     std::vector<double> sorted = frameSeconds_;
     std::sort(sorted.begin(), sorted.end());
     auto at = [&](double q) {
@@ -35,7 +36,8 @@ std::string RunStats::ToJsonLine(std::size_t objectCount) const {
                         {"frame_ms_median", at(0.5) * 1000.0},
                         {"frame_ms_p99", at(0.99) * 1000.0},
                         {"frame_ms_max", sorted.empty() ? 0.0 : sorted.back() * 1000.0},
-                        {"objects", objectCount}};
+                        {"objects", objectCount},
+                        {"state_hash", fmt::format("{:016x}", stateHash)}};
     for (const auto& [k, v] : extras_) j[k] = v;
     return j.dump();
 }
