@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -50,7 +51,7 @@ void RunStats::SetExtra(std::string key, double value) {
     extras_.emplace_back(std::move(key), value);
 }
 
-std::string RunStats::ToJsonLine(std::size_t objectCount) const {
+std::string RunStats::ToJsonLine(std::size_t objectCount, std::uint64_t stateHash) const {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     nlohmann::json j = {{"frames", frames_},
                         {"simulated_seconds", simulated_},
@@ -58,7 +59,8 @@ std::string RunStats::ToJsonLine(std::size_t objectCount) const {
                         {"frame_ms_median", Quantile(0.5) * 1000.0},
                         {"frame_ms_p99", Quantile(0.99) * 1000.0},
                         {"frame_ms_max", maxSeconds_ * 1000.0},
-                        {"objects", objectCount}};
+                        {"objects", objectCount},
+                        {"state_hash", fmt::format("{:016x}", stateHash)}};
     for (const auto& [k, v] : extras_) j[k] = v;
     return j.dump();
 }

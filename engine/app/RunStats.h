@@ -15,7 +15,8 @@ public:
     void FrameDone(double wallSeconds, double simulatedDt);
     // Adds a figure from another subsystem (rendered fps, draw calls).
     void SetExtra(std::string key, double value);
-    std::string ToJsonLine(std::size_t objectCount) const;
+    // `stateHash` is the scene's StateHash, printed in hex: two same-seed runs must agree on it.
+    std::string ToJsonLine(std::size_t objectCount, std::uint64_t stateHash) const;
 
 private:
     std::chrono::steady_clock::time_point start_;

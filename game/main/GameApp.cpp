@@ -98,7 +98,7 @@ int RunFrames(const engine::AppOptions& options, engine::Engine& engine, engine:
         stats.FrameDone(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), dt);
     }
     if (window && options.stats) window->ReportStats(stats);
-    if (options.stats) std::printf("%s\n", stats.ToJsonLine(engine.scene().objectCount()).c_str());
+    if (options.stats) std::printf("%s\n", stats.ToJsonLine(engine.scene().objectCount(), engine.scene().StateHash()).c_str());
     return window && !window->ok() ? 1 : 0;
 }
 
