@@ -81,6 +81,8 @@ layout(location = 11) in ivec4 aLights1;
 uniform mat4 uViewProjection;
 uniform vec2 uTiling;
 uniform int uWorldMapping;
+// The depth pre-pass runs this same shader: both must land on exactly the same depths.
+invariant gl_Position;
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUv;
@@ -339,6 +341,10 @@ ShaderSource LitShader(const LitOptions& options) {
                                 "\n#define UNLIT " + std::to_string(options.unlit ? 1 : 0) +
                                 "\n#define FOG_MODE " + std::to_string(static_cast<int>(options.fog)) + "\n";
     return {Compose({kLitVertex}, defines), Compose({kShading, kLitFragment}, defines)};
+}
+ShaderSource DepthShader() {
+    // The lit vertex shader unchanged (so depths match to the bit), and nothing to shade.
+    return {Compose({kLitVertex}, "#define LIGHTS 0\n"), Compose({"void main() {}\n"})};
 }
 ShaderSource ParticleShader() {
     return {Compose({kParticleVertex}), Compose({kShading, kParticleFragment})};

@@ -25,6 +25,8 @@ struct LitOptions {
 };
 
 ShaderSource LitShader(const LitOptions& options);
+// Depth only, for the opaque pre-pass: positions exactly as the lit shader places them.
+ShaderSource DepthShader();
 ShaderSource ParticleShader();
 ShaderSource LineShader();
 ShaderSource DebugLineShader();
