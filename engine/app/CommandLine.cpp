@@ -32,7 +32,12 @@ const std::map<std::string, ValueHandler>& ValueOptions() {
     static const std::map<std::string, ValueHandler> options = {
         {"--scene", [](const std::string& v, AppOptions& o) { return !v.empty() && (o.scene = v, true); }},
         {"--assets", [](const std::string& v, AppOptions& o) { return !v.empty() && (o.assets = v, true); }},
-        {"--mode", [](const std::string& v, AppOptions& o) { return o.settingOverrides.push_back("mode=" + v), true; }},
+        {"--mode",
+         [](const std::string& v, AppOptions& o) {
+             if (v != "ghost" && v != "easy" && v != "norm" && v != "hard") return false;
+             o.settingOverrides.push_back("mode=" + v);
+             return true;
+         }},
         {"--device",
          [](const std::string& v, AppOptions& o) {
              if (v != "mobile" && v != "desktop") return false;
@@ -112,9 +117,10 @@ std::string CommandLineHelp(const std::string& program) {
         "  --frames N           stop after N frames\n"
         "  --stats              print one JSON line of run figures at exit\n"
         "  --set KEY=VALUE      override a build setting\n"
-        "  --assets DIR         data folder\n"
+        "  --assets DIR         data folder (default: share/hollowmere beside the binary's folder)\n"
         "  --windowed | --fullscreen, --size WxH\n"
-        "  --screenshot FILE --at SECONDS   save a PNG of the running scene and exit\n"
+        "  --screenshot FILE --at SECONDS   save a picture of the running scene and exit\n"
+        "                       (JPEG when FILE ends in .jpg, else PNG)\n"
         "  --debug              debug overlay and log\n"
         "  --help, --version\n",
         program);

@@ -18,12 +18,11 @@
 #include "game/core/SetupGame.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/main/GameSetup.h"
+#include "game/main/SettingKeys.h"
 #include "game/main/Viewpoint.h"
 
 namespace game {
 namespace {
-
-constexpr const char* kVersion = "0.1.0";
 
 bool LoadSettings(const engine::AppOptions& options) {
     if (!engine::Settings::LoadFile(engine::AssetsRoot() / "settings.json")) return false;
@@ -85,14 +84,19 @@ int RunFrames(const engine::AppOptions& options, engine::Engine& engine, engine:
 
 int RunGame(const engine::AppOptions& options) {
     if (options.help) {
-        std::fputs(engine::CommandLineHelp("hollowmere").c_str(), stdout);
+        std::fputs((engine::CommandLineHelp("hollowmere") + SettingsAndExitCodesHelp()).c_str(), stdout);
         return 0;
     }
     if (options.version) {
-        std::printf("hollowmere %s\n", kVersion);
+        std::printf("hollowmere %s\n", HM_VERSION);
         return 0;
     }
     if (options.assets) engine::SetAssetsRoot(*options.assets);
+    if (engine::AssetsRoot().empty()) {
+        std::fprintf(stderr, "hollowmere: no data folder beside the executable nor in %s (try --assets DIR)\n",
+                     engine::InstalledDataFolder().c_str());
+        return 1;
+    }
     if (options.debug) engine::SetLogLevel(engine::LogLevel::Debug);
     SetUpServices(options);
     if (!LoadSettings(options) || !LoadProjectTables(engine::AssetsRoot())) return 1;

@@ -31,6 +31,7 @@ TEST(CommandLine, BadArgumentsAreReported) {
         {{"--seconds", "0"}, "bad value '0' for --seconds"},
         {{"--frames", "12x"}, "bad value '12x' for --frames"},
         {{"--device", "phone"}, "bad value 'phone' for --device"},
+        {{"--mode", "nightmare"}, "bad value 'nightmare' for --mode"},
         {{"--size", "10x10"}, "bad value '10x10' for --size"},
         {{"--set", "=1"}, "bad value '=1' for --set"},
     };
