@@ -1,6 +1,5 @@
 #include "game/main/GameApp.h"
 
-#include <chrono>
 #include <cstdio>
 
 #include "engine/app/Engine.h"
@@ -41,9 +40,9 @@ void SetUpServices(const engine::AppOptions& options) {
     engine::Analytics::SetClock([] { return engine::Time::time(); });
 }
 
-bool ShouldStop(const engine::AppOptions& options, double simulated, std::uint64_t frames) {
-    if (options.frames && frames >= *options.frames) return true;
-    return options.seconds && simulated >= *options.seconds - 1e-9;
+bool ShouldStop(const engine::AppOptions& options, const engine::RunProgress& progress) {
+    if (options.frames && progress.frames >= *options.frames) return true;
+    return options.seconds && progress.simulatedSeconds >= *options.seconds - 1e-9;
 }
 
 // Without --headless the frame loop draws into a window (or offscreen for --screenshot).
@@ -64,19 +63,11 @@ engine::SdlBackend* OpenWindow(const engine::AppOptions& options, engine::Engine
 
 int RunFrames(const engine::AppOptions& options, engine::Engine& engine, engine::SdlBackend* window) {
     engine::RunStats stats;
-    double simulated = 0.0;
-    std::uint64_t frames = 0;
-    while (!ShouldStop(options, simulated, frames)) {
-        const auto begin = std::chrono::steady_clock::now();
-        const float dt = engine.backend().NextFrameTime();
-        if (!engine.backend().PollEvents()) break;
-        engine.Frame(dt);
-        simulated += dt;
-        ++frames;
-        stats.FrameDone(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), dt);
-    }
+    engine.Run([&options](const engine::RunProgress& progress) { return ShouldStop(options, progress); }, &stats);
     if (window && options.stats) window->ReportStats(stats);
-    if (options.stats) std::printf("%s\n", stats.ToJsonLine(engine.scene().objectCount(), engine.scene().StateHash()).c_str());
+    if (options.stats) {
+        std::printf("%s\n", stats.ToJsonLine(engine.scene().objectCount(), engine.scene().StateHash()).c_str());
+    }
     return window && !window->ok() ? 1 : 0;
 }
 
