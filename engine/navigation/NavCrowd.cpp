@@ -46,8 +46,6 @@ float WrapDegrees(float degrees) {
 }  // namespace
 
 struct NavCrowd::Slot {
-    std::uint32_t generation = 1;  // bumped on removal so old handles go stale
-    bool live = false;
     bool enabled = true;
     bool arrived = false;  // reached its stopping distance; the crowd's target has been dropped
     NavAgentParams params;
@@ -71,13 +69,11 @@ NavCrowd::NavCrowd(const NavMesh& mesh, int maxAgents, float maxAgentRadius)
 NavCrowd::~NavCrowd() = default;
 
 NavCrowd::Slot* NavCrowd::find(NavAgentId agent) {
-    if (agent.index >= slots_.size()) return nullptr;
-    Slot& slot = slots_[agent.index];
-    return slot.live && slot.generation == agent.generation ? &slot : nullptr;
+    return slots_.find(agent);
 }
 
 const NavCrowd::Slot* NavCrowd::find(NavAgentId agent) const {
-    return const_cast<NavCrowd*>(this)->find(agent);
+    return slots_.find(agent);
 }
 
 bool NavCrowd::isValid(NavAgentId agent) const {
@@ -87,16 +83,8 @@ bool NavCrowd::isValid(NavAgentId agent) const {
 NavAgentId NavCrowd::addAgent(glm::vec3 position, const NavAgentParams& params, float yawDegrees) {
     HM_ASSERT(params.radius <= maxAgentRadius_,
               "agent radius is above the crowd's largest: raise maxAgentRadius");
-    std::uint32_t index;
-    if (free_.empty()) {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    } else {
-        index = free_.back();
-        free_.pop_back();
-    }
-    Slot& slot = slots_[index];
-    slot.live = true;
+    const NavAgentId id = slots_.allocate();
+    Slot& slot = *slots_.find(id);
     slot.params = params;
     slot.yawDegrees = WrapDegrees(yawDegrees);
     if (!place(slot, position)) {
@@ -104,17 +92,14 @@ NavAgentId NavCrowd::addAgent(glm::vec3 position, const NavAgentParams& params, 
                    "agent at ({:.2f}, {:.2f}, {:.2f}) is not close enough to the navigation mesh", position.x,
                    position.y, position.z);
     }
-    return {index, slot.generation};
+    return id;
 }
 
 void NavCrowd::removeAgent(NavAgentId agent) {
     Slot* slot = find(agent);
     if (!slot) return;
     unplace(*slot);
-    const std::uint32_t generation = slot->generation + 1;
-    *slot = Slot{};
-    slot->generation = generation == 0 ? 1 : generation;
-    free_.push_back(agent.index);
+    slots_.release(agent);
 }
 
 bool NavCrowd::place(Slot& slot, glm::vec3 position) {
@@ -336,16 +321,12 @@ void NavCrowd::finishStep(Slot& slot, float dt) {
 void NavCrowd::update(float dt) {
     // Phases: cap each agent's speed so it can brake in time, move every crowd, then read back where the
     // agents went, turn them and stop those that have arrived.
-    for (Slot& slot : slots_) {
-        if (slot.live) brake(slot);
-    }
+    slots_.forEachLive([this](Slot& slot) { brake(slot); });
     shared_->update(dt, nullptr);
-    for (Slot& slot : slots_) {
-        if (slot.live && slot.own && slot.crowd) slot.own->update(dt, nullptr);
-    }
-    for (Slot& slot : slots_) {
-        if (slot.live) finishStep(slot, dt);
-    }
+    slots_.forEachLive([dt](Slot& slot) {
+        if (slot.own && slot.crowd) slot.own->update(dt, nullptr);
+    });
+    slots_.forEachLive([this, dt](Slot& slot) { finishStep(slot, dt); });
 }
 
 }  // namespace engine

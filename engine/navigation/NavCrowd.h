@@ -13,6 +13,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/containers/SlotTable.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavQuery.h"
 
@@ -81,8 +82,7 @@ private:
     NavQuery query_;
     float maxAgentRadius_;
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> shared_;  // agents that see one another
-    std::vector<Slot> slots_;
-    std::vector<std::uint32_t> free_;
+    SlotTable<Slot, NavAgentId> slots_;
 };
 
 }  // namespace engine

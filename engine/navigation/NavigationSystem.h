@@ -39,6 +39,7 @@ public:
     NavPath CalculatePath(glm::vec3 from, glm::vec3 to);
     void debugLines(std::vector<DebugSegment>& out);
 
+    FramePhase phase() const override { return FramePhase::Navigation; }
     void Update(float dt) override;
 
     // --- For the components.

@@ -265,7 +265,7 @@ void PhysicsSystem::dispatchTriggerEnters() {
     }
 }
 
-void PhysicsSystem::FixedStep(float dt) {
+void PhysicsSystem::Update(float dt) {
     readTransforms();
     world_.step(dt);
     writeBackSimulated();

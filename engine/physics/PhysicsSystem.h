@@ -35,7 +35,8 @@ public:
 
     PhysicsWorld& world() { return world_; }
 
-    void FixedStep(float dt) override;
+    FramePhase phase() const override { return FramePhase::FixedStep; }
+    void Update(float dt) override;
 
     // The closest collider hit within `maxDistance` on a layer in `mask`.
     std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction,

@@ -1,6 +1,5 @@
 #include "game/main/GameApp.h"
 
-#include <chrono>
 #include <cstdio>
 
 #include <fmt/format.h>
@@ -20,12 +19,11 @@
 #include "game/core/SetupGame.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/main/GameSetup.h"
+#include "game/main/SettingKeys.h"
 #include "game/main/Viewpoint.h"
 
 namespace game {
 namespace {
-
-constexpr const char* kVersion = "0.1.0";
 
 constexpr int kBadArguments = 2;
 
@@ -63,9 +61,9 @@ void SetUpServices(const engine::AppOptions& options) {
     engine::Analytics::SetClock([] { return engine::Time::time(); });
 }
 
-bool ShouldStop(const engine::AppOptions& options, double simulated, std::uint64_t frames) {
-    if (options.frames && frames >= *options.frames) return true;
-    return options.seconds && simulated >= *options.seconds - 1e-9;
+bool ShouldStop(const engine::AppOptions& options, const engine::RunProgress& progress) {
+    if (options.frames && progress.frames >= *options.frames) return true;
+    return options.seconds && progress.simulatedSeconds >= *options.seconds - 1e-9;
 }
 
 // Without --headless the frame loop draws into a window (or offscreen for --screenshot).
@@ -86,19 +84,11 @@ engine::SdlBackend* OpenWindow(const engine::AppOptions& options, engine::Engine
 
 int RunFrames(const engine::AppOptions& options, engine::Engine& engine, engine::SdlBackend* window) {
     engine::RunStats stats;
-    double simulated = 0.0;
-    std::uint64_t frames = 0;
-    while (!ShouldStop(options, simulated, frames)) {
-        const auto begin = std::chrono::steady_clock::now();
-        const float dt = engine.backend().NextFrameTime();
-        if (!engine.backend().PollEvents()) break;
-        engine.Frame(dt);
-        simulated += dt;
-        ++frames;
-        stats.FrameDone(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), dt);
-    }
+    engine.Run([&options](const engine::RunProgress& progress) { return ShouldStop(options, progress); }, &stats);
     if (window && options.stats) window->ReportStats(stats);
-    if (options.stats) std::printf("%s\n", stats.ToJsonLine(engine.scene().objectCount(), engine.scene().StateHash()).c_str());
+    if (options.stats) {
+        std::printf("%s\n", stats.ToJsonLine(engine.scene().objectCount(), engine.scene().StateHash()).c_str());
+    }
     return window && !window->ok() ? 1 : 0;
 }
 
@@ -106,14 +96,19 @@ int RunFrames(const engine::AppOptions& options, engine::Engine& engine, engine:
 
 int RunGame(const engine::AppOptions& options) {
     if (options.help) {
-        std::fputs(engine::CommandLineHelp("hollowmere").c_str(), stdout);
+        std::fputs((engine::CommandLineHelp("hollowmere") + SettingsAndExitCodesHelp()).c_str(), stdout);
         return 0;
     }
     if (options.version) {
-        std::printf("hollowmere %s\n", kVersion);
+        std::printf("hollowmere %s\n", HM_VERSION);
         return 0;
     }
     if (options.assets) engine::SetAssetsRoot(*options.assets);
+    if (engine::AssetsRoot().empty()) {
+        std::fprintf(stderr, "hollowmere: no data folder beside the executable nor in %s (try --assets DIR)\n",
+                     engine::InstalledDataFolder().c_str());
+        return 1;
+    }
     if (options.debug) engine::SetLogLevel(engine::LogLevel::Debug);
     SetUpServices(options);
     if (int failed = LoadSettings(options)) return failed;
