@@ -47,7 +47,8 @@ float WrapDegrees(float degrees) {
 
 struct NavCrowd::Slot {
     bool enabled = true;
-    bool arrived = false;  // reached its stopping distance; the crowd's target has been dropped
+    bool arrived = false;       // reached its stopping distance; the crowd's target has been dropped
+    bool arrivedShort = false;  // ... at the end of a partial path, short of its destination
     NavAgentParams params;
     glm::vec3 position{0.0f};  // kept while out of the crowd
     glm::vec3 velocity{0.0f};
@@ -64,6 +65,7 @@ NavCrowd::NavCrowd(const NavMesh& mesh, int maxAgents, float maxAgentRadius)
     : mesh_(&mesh),
       query_(mesh),
       maxAgentRadius_(maxAgentRadius),
+      seenRevision_(mesh.revision()),
       shared_(MakeCrowd(mesh, maxAgents, maxAgentRadius)) {}
 
 NavCrowd::~NavCrowd() = default;
@@ -131,12 +133,17 @@ void NavCrowd::unplace(Slot& slot) {
     slot.velocity = glm::vec3(0.0f);
     slot.destination.reset();
     slot.arrived = false;
+    slot.arrivedShort = false;
 }
 
 bool NavCrowd::setDestination(NavAgentId agent, glm::vec3 target) {
     Slot* slot = find(agent);
-    if (!slot || !slot->crowd) return false;
-    const dtQueryFilter* filter = slot->crowd->getFilter(0);
+    return slot && aim(*slot, target);
+}
+
+bool NavCrowd::aim(Slot& slot, glm::vec3 target) {
+    if (!slot.crowd) return false;
+    const dtQueryFilter* filter = slot.crowd->getFilter(0);
     dtPolyRef poly = 0;
     float nearest[3];
     // A target off the mesh aims at the mesh point nearest it.
@@ -144,9 +151,10 @@ bool NavCrowd::setDestination(NavAgentId agent, glm::vec3 target) {
         query_.detour()->findNearestPoly(&target.x, &extents.x, filter, &poly, nearest);
         if (poly) break;
     }
-    if (!poly || !slot->crowd->requestMoveTarget(slot->index, poly, nearest)) return false;
-    slot->destination = target;
-    slot->arrived = false;
+    if (!poly || !slot.crowd->requestMoveTarget(slot.index, poly, nearest)) return false;
+    slot.destination = target;
+    slot.arrived = false;
+    slot.arrivedShort = false;
     return true;
 }
 
@@ -272,7 +280,8 @@ NavPathStatus NavCrowd::pathStatus(NavAgentId agent) const {
     const dtCrowdAgent* a = slot ? slot->agent() : nullptr;
     if (!a || !slot->destination || a->targetState == DT_CROWDAGENT_TARGET_FAILED)
         return NavPathStatus::Invalid;
-    if (a->targetState != DT_CROWDAGENT_TARGET_VALID && !slot->arrived) return NavPathStatus::Invalid;
+    if (slot->arrived) return slot->arrivedShort ? NavPathStatus::Partial : NavPathStatus::Complete;
+    if (a->targetState != DT_CROWDAGENT_TARGET_VALID) return NavPathStatus::Invalid;
     return a->partial ? NavPathStatus::Partial : NavPathStatus::Complete;
 }
 
@@ -313,14 +322,41 @@ void NavCrowd::finishStep(Slot& slot, float dt) {
     }
     if (slot.destination && !slot.arrived && a->targetState == DT_CROWDAGENT_TARGET_VALID &&
         RemainingAlongCorridor(*a, *query_.detour()) <= slot.params.stoppingDistance + kArrivalSlack) {
+        slot.arrivedShort = a->partial;
         slot.crowd->resetMoveTarget(slot.index);
         slot.arrived = true;
     }
 }
 
+bool NavCrowd::crossesRebuiltTile(const Slot& slot) const {
+    const dtCrowdAgent* a = slot.agent();
+    if (!a || !slot.destination) return false;
+    if (slot.arrived) return slot.arrivedShort;
+    if (a->targetState != DT_CROWDAGENT_TARGET_VALID) return false;
+    // A partial path may open up anywhere; a complete one only breaks where its polygons were rebuilt
+    // (their references then read as stale).
+    if (a->partial) return true;
+    const dtNavMesh& mesh = *mesh_->detour();
+    const dtPathCorridor& corridor = a->corridor;
+    for (int i = 0; i < corridor.getPathCount(); ++i) {
+        if (!mesh.isValidPolyRef(corridor.getPath()[i])) return true;
+    }
+    return false;
+}
+
+void NavCrowd::replanAfterRebuild() {
+    if (mesh_->revision() == seenRevision_) return;
+    seenRevision_ = mesh_->revision();
+    slots_.forEachLive([this](Slot& slot) {
+        if (crossesRebuiltTile(slot)) aim(slot, *slot.destination);
+    });
+}
+
 void NavCrowd::update(float dt) {
-    // Phases: cap each agent's speed so it can brake in time, move every crowd, then read back where the
-    // agents went, turn them and stop those that have arrived.
+    // Phases: plan again the paths that crossed rebuilt tiles, cap each agent's speed so it can brake in
+    // time, move every crowd, then read back where the agents went, turn them and stop those that have
+    // arrived.
+    replanAfterRebuild();
     slots_.forEachLive([this](Slot& slot) { brake(slot); });
     shared_->update(dt, nullptr);
     slots_.forEachLive([dt](Slot& slot) {

@@ -5,7 +5,9 @@
 //
 // A disabled agent is out of the crowd: it stands still, keeps nothing of its path, and is not seen by
 // the others; enabled again it needs a new destination. Positions are on the mesh surface.
-// update() moves every agent; nothing else moves them except warp(). The mesh must outlive the crowd.
+// update() moves every agent; nothing else moves them except warp(). When obstacles rebuilt tiles of the
+// mesh, agents whose path crossed them, or whose path fell short, plan again before moving. The mesh
+// must outlive the crowd.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -74,6 +76,9 @@ private:
     Slot* find(NavAgentId agent);
     const Slot* find(NavAgentId agent) const;
     bool place(Slot& slot, glm::vec3 position);
+    bool aim(Slot& slot, glm::vec3 target);
+    bool crossesRebuiltTile(const Slot& slot) const;
+    void replanAfterRebuild();
     void unplace(Slot& slot);
     void brake(Slot& slot);
     void finishStep(Slot& slot, float dt);
@@ -81,6 +86,7 @@ private:
     const NavMesh* mesh_;
     NavQuery query_;
     float maxAgentRadius_;
+    std::uint64_t seenRevision_;                           // the mesh's revision the paths were planned on
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> shared_;  // agents that see one another
     SlotTable<Slot, NavAgentId> slots_;
 };

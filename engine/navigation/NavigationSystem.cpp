@@ -1,10 +1,16 @@
 #include "engine/navigation/NavigationSystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <glm/gtc/constants.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "engine/log/Log.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshCache.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/platform/XdgPaths.h"
 #include "engine/scene/Scene.h"
@@ -20,6 +26,19 @@ std::filesystem::path& CacheDirSetting() {
 // Agents must fit the crowd: room for the widest the mesh was baked for and a little more.
 constexpr int kMaxAgents = 64;
 constexpr float kMaxAgentRadius = 2.0f;
+
+// An obstacle moved less than this stays carved where it was: a door swinging by a few degrees would
+// otherwise rebuild its tiles every frame.
+constexpr float kCarveSlack = 0.05f;       // metres
+constexpr float kCarveTurnSlack = 0.035f;  // radians, about two degrees
+
+bool Close(const NavObstacleBox& a, const NavObstacleBox& b) {
+    const glm::vec3 move = glm::abs(a.center - b.center);
+    const glm::vec3 grow = glm::abs(a.halfExtents - b.halfExtents);
+    const float turn = std::abs(std::remainder(a.yawRadians - b.yawRadians, 2.0f * glm::pi<float>()));
+    return glm::all(glm::lessThan(move, glm::vec3(kCarveSlack))) &&
+           glm::all(glm::lessThan(grow, glm::vec3(kCarveSlack))) && turn < kCarveTurnSlack;
+}
 
 }  // namespace
 
@@ -48,6 +67,8 @@ bool NavigationSystem::Bake() {
         LogError("Navigation", "scene \"{}\" has no navigation mesh: its agents stand still", scene().name());
         return false;
     }
+    uncarvePending_.clear();  // their pieces went with the old mesh
+    carveAllNow();
     crowd_ = std::make_unique<NavCrowd>(*mesh_, kMaxAgents, kMaxAgentRadius);
     for (NavMeshAgent* agent : agents_) place(*agent);
     return true;
@@ -95,6 +116,54 @@ void NavigationSystem::removeAgent(NavMeshAgent& agent) {
     std::erase(agents_, &agent);
 }
 
+void NavigationSystem::addObstacle(NavMeshObstacle& obstacle) {
+    if (std::find(obstacles_.begin(), obstacles_.end(), &obstacle) != obstacles_.end()) return;
+    obstacle.pieces_.clear();
+    obstacle.carvedOnce_ = false;
+    obstacles_.push_back(&obstacle);
+}
+
+void NavigationSystem::removeObstacle(NavMeshObstacle& obstacle) {
+    uncarvePending_.insert(uncarvePending_.end(), obstacle.pieces_.begin(), obstacle.pieces_.end());
+    obstacle.pieces_.clear();
+    obstacle.carvedOnce_ = false;
+    std::erase(obstacles_, &obstacle);
+}
+
+void NavigationSystem::carveObstacles() {
+    // Phases: put back what gone or moved obstacles held, then carve the new and the moved ones. The
+    // tile cache queues only so many changes; what does not fit waits for the next frame.
+    std::erase_if(uncarvePending_, [&](std::uint32_t piece) { return mesh_->removeObstacle(piece); });
+    for (NavMeshObstacle* obstacle : obstacles_) {
+        const NavObstacleBox wanted = obstacle->worldBox();
+        if (obstacle->carvedOnce_ && Close(wanted, obstacle->carved_)) continue;
+        uncarvePending_.insert(uncarvePending_.end(), obstacle->pieces_.begin(), obstacle->pieces_.end());
+        obstacle->pieces_.clear();
+        obstacle->carvedOnce_ = false;
+        std::erase_if(uncarvePending_, [&](std::uint32_t piece) { return mesh_->removeObstacle(piece); });
+        std::optional<std::vector<std::uint32_t>> pieces = mesh_->addObstacle(wanted);
+        if (!pieces) continue;
+        obstacle->pieces_ = std::move(*pieces);
+        obstacle->carved_ = wanted;
+        obstacle->carvedOnce_ = true;
+    }
+}
+
+void NavigationSystem::carveAllNow() {
+    for (NavMeshObstacle* obstacle : obstacles_) {
+        obstacle->pieces_.clear();
+        obstacle->carvedOnce_ = false;
+    }
+    const auto allCarved = [&] {
+        return uncarvePending_.empty() &&
+               std::all_of(obstacles_.begin(), obstacles_.end(), [](auto* o) { return o->carvedOnce_; });
+    };
+    do {
+        carveObstacles();
+        mesh_->updateTiles(std::numeric_limits<int>::max());
+    } while (!allCarved());
+}
+
 void NavigationSystem::place(NavMeshAgent& agent) {
     const Transform& t = agent.transform();
     const glm::vec3 forward = t.forward();
@@ -127,7 +196,10 @@ void NavigationSystem::moveObjects() {
 
 void NavigationSystem::Update(float dt) {
     if (!ensureMesh() || dt <= 0.0f) return;
-    // Phases: take over transforms that scripts moved, steer every agent, then place their objects.
+    // Phases: carve what obstacles changed (a few tiles a frame), take over transforms that scripts
+    // moved, steer every agent (re-planning paths through rebuilt tiles), then place their objects.
+    carveObstacles();
+    mesh_->updateTiles(kMaxTileRebuildsPerFrame);
     followMovedTransforms();
     crowd_->update(dt);
     moveObjects();

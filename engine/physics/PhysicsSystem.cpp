@@ -133,6 +133,7 @@ void PhysicsSystem::addCollider(Collider& collider) {
     collider.syncedPose_ = {desc.position, desc.rotation};
     collider.syncedScale_ = collider.transform().lossyScale();
     collider.syncedLayer_ = desc.layer;
+    collider.syncedVersion_ = Collider::kNeverSynced;
     if (Rigidbody* body = LiveRigidbodyOn(collider.gameObject()); body && body->registered_) {
         chooseSimulatedCollider(*body);
     }
@@ -161,6 +162,7 @@ void PhysicsSystem::refreshCollider(Collider& collider) {
     world_.setShape(collider.body_, desc.shape, desc.center);
     world_.setTrigger(collider.body_, desc.trigger);
     collider.syncedScale_ = collider.transform().lossyScale();
+    collider.syncedVersion_ = Collider::kNeverSynced;
     if (Rigidbody* body = LiveRigidbodyOn(collider.gameObject()); body && body->registered_) {
         chooseSimulatedCollider(*body);  // a collider turned trigger may hand the mass to another
     } else {
@@ -207,19 +209,29 @@ void PhysicsSystem::removeCharacter(CharacterController& character) {
 
 // --- The step
 
-void PhysicsSystem::readTransforms() {
-    for (Collider* c : colliders_) {
-        const Transform& t = c->transform();
-        const Pose now{t.position(), t.rotation()};
-        if (now.position != c->syncedPose_.position || now.rotation != c->syncedPose_.rotation) {
-            if (c->bodyType_ == BodyType::Static) {
-                c->moved_ = true;
-                applyType(*c);
-            }
-            world_.setPose(c->body_, now);
-            c->syncedPose_ = now;
+void PhysicsSystem::syncPose(Collider& c) {
+    const Transform& t = c.transform();
+    const Pose now{t.position(), t.rotation()};
+    if (now.position != c.syncedPose_.position || now.rotation != c.syncedPose_.rotation) {
+        if (c.bodyType_ == BodyType::Static) {
+            c.moved_ = true;
+            applyType(c);
         }
-        if (t.lossyScale() != c->syncedScale_) refreshCollider(*c);
+        world_.setPose(c.body_, now);
+        c.syncedPose_ = now;
+    }
+    if (t.lossyScale() != c.syncedScale_) refreshCollider(c);
+}
+
+void PhysicsSystem::readTransforms() {
+    // Only what moved since the last step is read: a wall that never moves costs one comparison.
+    const bool everything = !Transform::worldCacheEnabled();
+    for (Collider* c : colliders_) {
+        const std::uint64_t version = c->transform().worldVersion();
+        if (everything || version != c->syncedVersion_) {
+            syncPose(*c);
+            c->syncedVersion_ = version;
+        }
         if (c->gameObject().layer() != c->syncedLayer_) {
             c->syncedLayer_ = c->gameObject().layer();
             world_.setLayer(c->body_, c->syncedLayer_);

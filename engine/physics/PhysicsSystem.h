@@ -67,6 +67,7 @@ private:
     void chooseSimulatedCollider(Rigidbody& body);
     void refreshColliders(GameObject& root);
     void readTransforms();
+    void syncPose(Collider& collider);
     void writeBackSimulated();
     void dispatchTriggerEnters();
 

@@ -56,6 +56,7 @@ GameObject& Scene::NewObject(std::string name, Transform* parent, bool underCons
     if (parent) {
         ref.transform_.parent_ = parent;
         parent->children_.push_back(&ref.transform_);
+        ref.transform_.MarkWorldStale();
     }
     ref.RefreshActive();
     return ref;
@@ -135,6 +136,7 @@ void Scene::DestroyNow(GameObject& object) {
         o->activeInHierarchy_ = false;
         o->transform_.children_.clear();
         o->transform_.parent_ = nullptr;
+        o->transform_.MarkWorldStale();
     }
     objectsDirty_ = true;
 }
