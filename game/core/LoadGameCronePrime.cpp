@@ -5,6 +5,7 @@
 #include "engine/resources/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "game/core/EventManager.h"
+#include "game/core/Markers.h"
 #include "game/core/ResourcePaths.h"
 #include "game/items/InteractableItem.h"
 
@@ -47,8 +48,19 @@ void LoadGameCronePrime::OnLevelSetup() {
     EventManager::Subscribe("PromoEnd", EventCallback::Bind(*this, &LoadGameCronePrime::PromoEnd));
 }
 
+template <class Marker>
+void SpawnAt(engine::Scene& scene, const char* path) {
+    const Marker* marker = scene.FindObjectOfType<Marker>();
+    const glm::vec3 at = marker ? marker->transform().position() : glm::vec3(0.0f);
+    engine::Instantiate(path, at, glm::quat(1, 0, 0, 0));
+}
+
 void LoadGameCronePrime::PromoEnd() {
-    // The footstep detector, the ingredient spawner and the two enemies join here as they land.
+    if (promoEnded_) return;
+    promoEnded_ = true;
+    // The footstep detector and the ingredient spawner join here as they land.
+    SpawnAt<SpawnCrone>(scene(), "_CronePrime/BotEnemyZombieCrone");
+    SpawnAt<SpawnElder>(scene(), "_CronePrime/BotEnemyZombieElder");
 }
 
 }  // namespace game

@@ -12,6 +12,9 @@ public:
 
 protected:
     void OnLevelSetup() override;
+
+private:
+    bool promoEnded_ = false;  // a skip and the cutscene's own end may both raise "PromoEnd"
 };
 
 }  // namespace game

@@ -808,7 +808,7 @@ def wardrobe(name, x, z, floor, facing):
                                                               comp("BoxCollider")])
     door = node("Door", (0, 1.05, -0.31), None, (1.05, 2.0, 0.04), [renderer("wood", worldMapping=False,
                                                                                 tiling=[1, 1])])
-    camera = node("Camera", (0, 1.5, 0.1), (8, 180, 0), None, [comp("Camera", fieldOfView=70, nearClip=0.02)],
+    camera = node("Camera", (0, 1.5, 0.1), (8, 180, 0), None, [comp("Camera", fieldOfView=70, nearClip=0.02, depth=10)],
                   active=False)
     return node(name, (x, floor, z), (0, ry, 0), None, None, [body, door, camera])
 
@@ -1052,7 +1052,7 @@ FORBIDDEN = [("AtticHatch", (-2.25, ATTIC, -1.65)), ("AtticStairs", (-2.2, FIRST
 
 # The behaviour classes the game has: only these are attached from WIRING, so the level never names a
 # class the game lacks. Add a class here when its code lands, with its WIRING fields made real.
-BUILT_CLASSES = set()
+BUILT_CLASSES = {"ShkaffHide"}
 
 # Behaviours of the level's mechanisms, attached to every object a pattern names (with these fields)
 # once their classes are in BUILT_CLASSES; until then the objects stand as geometry with colliders.
@@ -1091,7 +1091,10 @@ WIRING = [
     ("Escapes/TwoBoardsExit", "TriggerWin7", {}),
     ("Escapes/RopeTrap/TrapHook", "RopeTrapEscape",
      {"Jerrycan": "Escapes/RopeTrap/Jerrycan", "Meat": "Escapes/RopeTrap/Meat", "_RepearMaterial": "bare hook"}),
-    ("Hiding/*/Body", "ShkaffHide", {"_Camera": "../Camera", "_DoorRotate": "../Door"}),
+] + [
+    (f"Hiding/{w}/Body", "ShkaffHide", {"_Camera": {"ref": f"Hiding/{w}/Camera"}, "_DoorRotate": {"ref": f"Hiding/{w}/Door"}})
+    for w in ("WardrobeLiving", "WardrobeBedroom", "WardrobeNursery", "WardrobeShed")
+] + [
     ("CandleRoom/Candles", "Candles", {"_Door": "CandleRoom/CandleDoor", "cronePrimeCandles": "Candle0..3"}),
     ("CandleRoom/Candle*", "CronePrimeCandle", {"_Flame": "Flame", "_timer": 1.0}),
     ("Items/HiddenObject", "HiddenObject", {}),
