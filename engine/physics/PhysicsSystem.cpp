@@ -6,6 +6,7 @@
 
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
 
@@ -277,8 +278,13 @@ void PhysicsSystem::dispatchTriggerEnters() {
     }
 }
 
+void PhysicsSystem::addJoint(Joint& joint) { joints_.push_back(&joint); }
+
+void PhysicsSystem::removeJoint(Joint& joint) { std::erase(joints_, &joint); }
+
 void PhysicsSystem::Update(float dt) {
     readTransforms();
+    for (Joint* joint : joints_) joint->TryConnect(*this);
     world_.step(dt);
     writeBackSimulated();
     dispatchTriggerEnters();

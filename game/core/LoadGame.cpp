@@ -59,6 +59,8 @@ void LoadGame::Start() {
 }
 
 void LoadGame::PromoEnd() {
+    if (promoEnded_) return;
+    promoEnded_ = true;
     InstantiateCached(std::string(kFadeScreen));
     engine::Instantiate("E/FPSController/CanvasFPSController");
     engine::Instantiate("E/FPSController/FPSController");

@@ -5,6 +5,7 @@
 #include "engine/resources/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "game/core/EventManager.h"
+#include "game/core/Markers.h"
 #include "game/core/ResourcePaths.h"
 #include "game/items/IngredientManager.h"
 #include "game/items/InteractableItem.h"
@@ -49,12 +50,20 @@ void LoadGameCronePrime::OnLevelSetup() {
     EventManager::Subscribe("PromoEnd", EventCallback::Bind(*this, &LoadGameCronePrime::PromoEnd));
 }
 
+template <class Marker>
+void SpawnAt(engine::Scene& scene, const char* path) {
+    const Marker* marker = scene.FindObjectOfType<Marker>();
+    const glm::vec3 at = marker ? marker->transform().position() : glm::vec3(0.0f);
+    engine::Instantiate(path, at, glm::quat(1, 0, 0, 0));
+}
+
 void LoadGameCronePrime::PromoEnd() {
-    if (_promoEnded) return;
-    _promoEnded = true;
+    if (promoEnded_) return;
+    promoEnded_ = true;
     scene().CreateObject("DetectTextureForSounds").AddComponent<DetectTextureForSounds>();
     scene().CreateObject("IngredientManager").AddComponent<IngredientManager>();
-    // The two enemies join here as they land.
+    SpawnAt<SpawnCrone>(scene(), "_CronePrime/BotEnemyZombieCrone");
+    SpawnAt<SpawnElder>(scene(), "_CronePrime/BotEnemyZombieElder");
 }
 
 }  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/render/scene/RegisterRenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "game/core/CoreRegistration.h"
+#include "game/danger/DangerRegistration.h"
+#include "game/enemy/ZombieVariants.h"
 #include "game/frontend/CanvasSetup.h"
 #include "game/items/ItemsRegistration.h"
 #include "game/player/PlayerRegistration.h"
@@ -27,6 +29,8 @@ void RegisterAllClasses() {
     RegisterCore();
     RegisterPlayer();
     RegisterItems();
+    RegisterEnemies();
+    RegisterDanger();
     RegisterCanvasSetup();
     RegisterTextComponents();
     RegisterPromoStart();

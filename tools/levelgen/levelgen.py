@@ -809,7 +809,7 @@ def wardrobe(name, x, z, floor, facing):
                                                               comp("BoxCollider")])
     door = node("Door", (0, 1.05, -0.31), None, (1.05, 2.0, 0.04), [renderer("wood", worldMapping=False,
                                                                                 tiling=[1, 1])])
-    camera = node("Camera", (0, 1.5, 0.1), (8, 180, 0), None, [comp("Camera", fieldOfView=70, nearClip=0.02)],
+    camera = node("Camera", (0, 1.5, 0.1), (8, 180, 0), None, [comp("Camera", fieldOfView=70, nearClip=0.02, depth=10)],
                   active=False)
     return node(name, (x, floor, z), (0, ry, 0), None, None, [body, door, camera])
 
@@ -1060,6 +1060,7 @@ BUILT_CLASSES = {
     "EasterEgg",
     "HiddenObject",
     "LoreNote",
+    "ShkaffHide",
     "TriggerSoundFear",
     "Vice",
 }
@@ -1102,7 +1103,9 @@ WIRING = [
     ("Escapes/TwoBoardsExit", "TriggerWin7", {}),
     ("Escapes/RopeTrap/TrapHook", "RopeTrapEscape",
      {"Jerrycan": "Escapes/RopeTrap/Jerrycan", "Meat": "Escapes/RopeTrap/Meat", "_RepearMaterial": "bare hook"}),
-    ("Hiding/*/Body", "ShkaffHide", {"_Camera": "../Camera", "_DoorRotate": "../Door"}),
+    *[(f"Hiding/{w}/Body", "ShkaffHide",
+       {"_Camera": {"ref": f"Hiding/{w}/Camera"}, "_DoorRotate": {"ref": f"Hiding/{w}/Door"}})
+      for w in ("WardrobeLiving", "WardrobeBedroom", "WardrobeNursery", "WardrobeShed")],
     ("CandleRoom/Candles", "Candles", {"_Door": {"ref": "CandleRoom/CandleDoor"},
                                        "cronePrimeCandles": [{"ref": f"CandleRoom/Candle{i}"} for i in range(4)]}),
     *[(f"CandleRoom/Candle{i}", "CronePrimeCandle", {"_Flame": {"ref": f"CandleRoom/Candle{i}/Flame"},
