@@ -8,6 +8,7 @@ void Input::BeginFrame() {
     state_.previous = state_.held;
     state_.previousButtons = state_.buttons;
     state_.mouseDelta = glm::vec2(0.0f);
+    state_.mouseWheel = 0.0f;
     auto& touches = state_.touches;
     touches.erase(std::remove_if(touches.begin(), touches.end(),
                                  [](const Touch& t) { return t.phase == TouchPhase::Ended; }),

@@ -7,10 +7,10 @@
 #include "engine/render/scene/RegisterRenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "game/core/CoreRegistration.h"
-#include "game/frontend/CanvasSetup.h"
+#include "game/frontend/FrontendRegistration.h"
 #include "game/items/ItemsRegistration.h"
 #include "game/player/PlayerRegistration.h"
-#include "game/story/PromoStart.h"
+#include "game/story/StoryRegistration.h"
 #include "game/text/TextComponents.h"
 
 namespace game {
@@ -25,9 +25,9 @@ void RegisterAllClasses() {
     RegisterCore();
     RegisterPlayer();
     RegisterItems();
-    RegisterCanvasSetup();
+    RegisterFrontend();
     RegisterTextComponents();
-    RegisterPromoStart();
+    RegisterStory();
 }
 
 }  // namespace game

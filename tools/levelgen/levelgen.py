@@ -1052,7 +1052,8 @@ FORBIDDEN = [("AtticHatch", (-2.25, ATTIC, -1.65)), ("AtticStairs", (-2.2, FIRST
 
 # The behaviour classes the game has: only these are attached from WIRING, so the level never names a
 # class the game lacks. Add a class here when its code lands, with its WIRING fields made real.
-BUILT_CLASSES = set()
+BUILT_CLASSES = {"EscapeCar1", "EscapeRope2", "EscapeVorotaRichag3", "EscapeBoltorez4", "EscapeCave5", "EscapePorox6",
+                 "TriggerWin7", "RopeTrapEscape"}
 
 # Behaviours of the level's mechanisms, attached to every object a pattern names (with these fields)
 # once their classes are in BUILT_CLASSES; until then the objects stand as geometry with colliders.
@@ -1081,16 +1082,17 @@ WIRING = [
      {"_ColDestroyed": 3, "_Electrokatushki": "Coil0..Coil7", "_Poloski": "Strip0..Strip7"}),
     ("Machines/GeneratorSet/Generator", "Generator", {"_Sound": "EngineSound"}),
     ("Machines/WaterPodval", "WaterPodval", {"_Generator": "Generator", "_Water": "Obstacles/FloodWater"}),
-    ("Escapes/Car", "EscapeCar1", {"_DestroyObjects": ["Escapes/Car"]}),
-    ("Escapes/RopeAnchor", "EscapeRope2", {"_RepearMaterial": "unfinished rope"}),
-    ("Escapes/GateLever", "EscapeVorotaRichag3", {"_Transformator": "Machines/Transformer/Transformator",
-                                                  "_DestroyObjects": ["Doors/MainGate"]}),
-    ("Escapes/BoltorezExit", "EscapeBoltorez4", {"_DestroyObjects": ["Doors/BackGate"]}),
+    ("Escapes/Car", "EscapeCar1", {"_DestroyObjects": [{"ref": "Escapes/Car"}]}),
+    ("Escapes/RopeAnchor", "EscapeRope2", {"_RepearMaterial": [0.75, 0.45, 0.15, 1]}),
+    ("Escapes/GateLever", "EscapeVorotaRichag3", {"_Transformator": {"ref": "Machines/Transformer/Transformator"},
+                                                  "_DestroyObjects": [{"ref": "Doors/MainGate"}]}),
+    ("Escapes/BoltorezExit", "EscapeBoltorez4", {"_DestroyObjects": [{"ref": "Doors/BackGate"}]}),
     ("Escapes/CaveExit", "EscapeCave5", {}),
-    ("Escapes/GunpowderBarrels", "EscapePorox6", {"_DestroyObjects": ["Escapes/GunpowderBarrels"]}),
+    ("Escapes/GunpowderBarrels", "EscapePorox6", {"_DestroyObjects": [{"ref": "Escapes/GunpowderBarrels"}]}),
     ("Escapes/TwoBoardsExit", "TriggerWin7", {}),
     ("Escapes/RopeTrap/TrapHook", "RopeTrapEscape",
-     {"Jerrycan": "Escapes/RopeTrap/Jerrycan", "Meat": "Escapes/RopeTrap/Meat", "_RepearMaterial": "bare hook"}),
+     {"Jerrycan": {"ref": "Escapes/RopeTrap/Jerrycan"}, "Meat": {"ref": "Escapes/RopeTrap/Meat"},
+      "_RepearMaterial": [0.3, 0.26, 0.22, 1]}),
     ("Hiding/*/Body", "ShkaffHide", {"_Camera": "../Camera", "_DoorRotate": "../Door"}),
     ("CandleRoom/Candles", "Candles", {"_Door": "CandleRoom/CandleDoor", "cronePrimeCandles": "Candle0..3"}),
     ("CandleRoom/Candle*", "CronePrimeCandle", {"_Flame": "Flame", "_timer": 1.0}),
