@@ -1,5 +1,7 @@
 #include "game/story/PromoCameras.h"
 
+#include <utility>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/resources/Instantiate.h"
@@ -41,11 +43,15 @@ void LightCandles(engine::Scene& scene) {
 
 void PromoWinCamera::Start() { TakeOverFromPlayer(gameObject()); }
 void PromoWinCamera::_ShowBlackWhite() { InstantiateCached(std::string(kFadeScreen)); }
-void PromoWinCamera::_ShowWinWindows() { engine::Instantiate("E/UI/CanvasWinWindows"); }
+void PromoWinCamera::_ShowWinWindows() {
+    if (std::exchange(screenShown_, true)) return;
+    engine::Instantiate("E/UI/CanvasWinWindows");
+}
 
 void PromoBadCamera::Start() { TakeOverFromPlayer(gameObject()); }
 void PromoBadCamera::_ShowBlackWhite() { InstantiateCached(std::string(kFadeScreen)); }
 void PromoBadCamera::_ShowBadWindows() {
+    if (std::exchange(screenShown_, true)) return;
     engine::Instantiate("E/UI/CanvasBadWindows");
     DeactivateAll(_DestroyObjects);
 }

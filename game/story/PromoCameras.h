@@ -17,6 +17,10 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    // The skip button and the timeline both end the cutscene; only the first puts up a screen.
+    bool screenShown_ = false;
 };
 
 class PromoBadCamera : public engine::Behaviour {
@@ -31,12 +35,20 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    // The skip button and the timeline both end the cutscene; only the first puts up a screen.
+    bool screenShown_ = false;
 };
 
 // Marks the bad ending "Die in the caves" and lights every ritual candle of the level.
 class BadPromo0 : public engine::Behaviour {
 protected:
     void Start() override;
+
+private:
+    // The skip button and the timeline both end the cutscene; only the first puts up a screen.
+    bool screenShown_ = false;
 };
 
 void RegisterPromoCameras();
