@@ -15,6 +15,8 @@
 namespace {
 
 constexpr const char* kChildFlag = "HOLLOWMERE_FULL_FLOW_SECOND_RUN";
+// Both processes play with the same home folder: the second finds the first one's save.
+constexpr const char* kHome = "FullFlow";
 
 class FullFlow : public test::RouteWorld {
 protected:
@@ -51,8 +53,8 @@ protected:
 
 TEST_F(FullFlow, MainModeLevelEscapeResultAndBackToMain) {
     if (std::getenv(kChildFlag)) GTEST_SKIP() << "the second process runs only the second half";
-    std::filesystem::remove_all(std::filesystem::path(HM_TEST_HOME) / "full-flow");
-    setenv("HOLLOWMERE_HOME", (std::string(HM_TEST_HOME) + "/full-flow").c_str(), 1);
+    ClearHome(kHome);
+    UseHome(kHome);
 
     ASSERT_TRUE(engine.LoadSceneNow("Main"));
     Frames(2);
@@ -80,13 +82,14 @@ TEST_F(FullFlow, MainModeLevelEscapeResultAndBackToMain) {
     ASSERT_TRUE(RunUntilScene("Main", 2));
 
     const std::string self = std::filesystem::read_symlink("/proc/self/exe");
-    const std::string command = std::string(kChildFlag) + "=1 HOLLOWMERE_HOME=" + HM_TEST_HOME + "/full-flow " + self +
+    const std::string command = std::string(kChildFlag) + "=1 " + self +
                                 " --gtest_filter=FullFlow.ASecondRunFindsTheEscapeOnTheAchievementsScreen";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
 TEST_F(FullFlow, ASecondRunFindsTheEscapeOnTheAchievementsScreen) {
     if (!std::getenv(kChildFlag)) GTEST_SKIP() << "runs as the second process of the whole run";
+    UseHome(kHome);
     ASSERT_TRUE(engine.LoadSceneNow("Main"));
     Frames(2);
     ASSERT_TRUE(Press("Menu/Achievements"));

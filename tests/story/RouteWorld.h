@@ -2,6 +2,8 @@
 // The game-play world with the real assets (cutscenes, screens, texts), a fresh save and
 // an empty achievement list, for the escape routes and the endings.
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "../game_play/GameWorld.h"
@@ -20,6 +22,9 @@ namespace test {
 class RouteWorld : public GameWorld {
 protected:
     RouteWorld() {
+        // Tests run side by side: each keeps its own save file and analytics log.
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        UseHome(std::string(test->test_suite_name()) + "." + test->name());
         engine::SetAssetsRoot(HM_TEST_ASSETS_DIR);
         engine::Settings::LoadFile(std::string(HM_TEST_ASSETS_DIR) + "/settings.json");  // the save password
         engine::ResourceStore::Global().Clear();
@@ -28,6 +33,15 @@ protected:
         game::SaveLoad::ResetForTests();
         game::VariblesGlobalText::_Initialization();
         game::VariblesGlobalTextConst::_Initialization();
+    }
+
+    static void UseHome(const std::string& name) {
+        const std::filesystem::path home = std::filesystem::path(HM_TEST_HOME) / "story" / name;
+        setenv("HOLLOWMERE_HOME", home.c_str(), 1);
+        game::SaveLoad::ResetForTests();
+    }
+    static void ClearHome(const std::string& name) {
+        std::filesystem::remove_all(std::filesystem::path(HM_TEST_HOME) / "story" / name);
     }
 
     static int Reported(std::string_view event) {
