@@ -10,6 +10,7 @@ void Input::BeginFrame() {
     state_.buttonPressed = {};
     state_.buttonReleased = {};
     state_.mouseDelta = glm::vec2(0.0f);
+    state_.mouseWheel = 0.0f;
     auto& touches = state_.touches;
     touches.erase(std::remove_if(touches.begin(), touches.end(),
                                  [](const Touch& t) { return t.phase == TouchPhase::Ended; }),

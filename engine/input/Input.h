@@ -33,6 +33,7 @@ struct InputState {
     std::array<bool, kMouseButtons> buttonReleased{};
     glm::vec2 mouseDelta{0.0f};
     glm::vec2 mousePosition{0.0f};
+    float mouseWheel = 0.0f;
     std::vector<Touch> touches;
     bool cursorLocked = false;
     bool cursorVisible = true;
@@ -49,6 +50,8 @@ public:
     // Raw mouse motion this frame in pixels ("Mouse X", "Mouse Y").
     static glm::vec2 mouseDelta() { return state_.mouseDelta; }
     static glm::vec2 mousePosition() { return state_.mousePosition; }
+    // Wheel notches this frame, positive away from the user ("Mouse ScrollWheel").
+    static float mouseWheel() { return state_.mouseWheel; }
     static bool GetMouseButton(int button) { return ButtonValid(button) && state_.buttons[button]; }
     static bool GetMouseButtonDown(int button) { return ButtonValid(button) && state_.buttonPressed[button]; }
     static bool GetMouseButtonUp(int button) { return ButtonValid(button) && state_.buttonReleased[button]; }
@@ -68,6 +71,7 @@ public:
     }
     static void AddMouseDelta(glm::vec2 delta) { state_.mouseDelta += delta; }
     static void SetMousePosition(glm::vec2 position) { state_.mousePosition = position; }
+    static void AddMouseWheel(float notches) { state_.mouseWheel += notches; }
     static void SetMouseButton(int button, bool down) {
         if (ButtonValid(button))
             SetHeld(state_.buttons[button], down, state_.buttonPressed[button],

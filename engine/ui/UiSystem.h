@@ -47,6 +47,7 @@ private:
     struct PlacedGraphic {
         Graphic* graphic;
         UiRect rect;
+        UiRect clip;  // what a RectMask2D above it leaves visible (the screen when none)
     };
     struct CanvasEntry {
         Canvas* canvas;

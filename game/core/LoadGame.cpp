@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameConstants.h"
+#include "game/core/LevelClock.h"
 #include "game/core/LevelSetup.h"
 #include "game/core/PrefabManager.h"
 #include "game/core/ResourcePaths.h"
@@ -39,6 +40,7 @@ void LoadGame::_ResetVaribles() {
 }
 
 void LoadGame::Start() {
+    LevelClock::MarkStart();
     _ResetVaribles();
     if (VariblesGlobal::_Device != "mobile") {
         engine::Input::SetCursorLocked(true);

@@ -14,10 +14,12 @@
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/XdgPaths.h"
 #include "engine/platform/sdl/SdlBackend.h"
+#include "engine/render/Graphics.h"
 #include "engine/resources/AssetsRoot.h"
 #include "engine/time/Time.h"
 #include "game/core/SetupGame.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/frontend/SaveLoad.h"
 #include "game/main/GameSetup.h"
 #include "game/main/SettingKeys.h"
 #include "game/main/Viewpoint.h"
@@ -59,6 +61,14 @@ void SetUpServices(const engine::AppOptions& options) {
     if (options.language) engine::SetSystemLanguageOverride(*options.language);
     engine::SetOfflineMode(options.offline);
     engine::Analytics::SetClock([] { return engine::Time::time(); });
+}
+
+// A run straight into a scene skips the mode screen, which is where the saved quality is
+// otherwise applied; apply it here (an explicit --quality still wins, in the backend).
+void ApplySavedQualityForDirectStart(const engine::AppOptions& options) {
+    if (!options.scene) return;
+    SaveLoad::_LoadData();
+    engine::Graphics::SetQualityLevel(VariblesGlobal::QualitySettings);
 }
 
 bool ShouldStop(const engine::AppOptions& options, const engine::RunProgress& progress) {
@@ -117,6 +127,7 @@ int RunGame(const engine::AppOptions& options) {
     RegisterAllClasses();
     RegisterDebugLineSources();
 
+    ApplySavedQualityForDirectStart(options);
     engine::Engine engine(engine::EngineConfig{options.seed.value_or(0)});
     engine::SdlBackend* window = nullptr;
     if (!options.headless && !(window = OpenWindow(options, engine))) return 1;

@@ -9,10 +9,10 @@
 #include "game/core/CoreRegistration.h"
 #include "game/danger/DangerRegistration.h"
 #include "game/enemy/ZombieVariants.h"
-#include "game/frontend/CanvasSetup.h"
+#include "game/frontend/FrontendRegistration.h"
 #include "game/items/ItemsRegistration.h"
 #include "game/player/PlayerRegistration.h"
-#include "game/story/PromoStart.h"
+#include "game/story/StoryRegistration.h"
 #include "game/text/TextComponents.h"
 #include "game/world/props/PropsRegistration.h"
 #include "game/world/ritual/RitualRegistration.h"
@@ -31,9 +31,9 @@ void RegisterAllClasses() {
     RegisterItems();
     RegisterEnemies();
     RegisterDanger();
-    RegisterCanvasSetup();
+    RegisterFrontend();
     RegisterTextComponents();
-    RegisterPromoStart();
+    RegisterStory();
     RegisterRitual();
     RegisterProps();
 }
