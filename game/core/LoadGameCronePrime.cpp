@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/log/Log.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "game/core/EventManager.h"
@@ -52,9 +53,14 @@ void LoadGameCronePrime::OnLevelSetup() {
 
 template <class Marker>
 void SpawnAt(engine::Scene& scene, const char* path) {
+    // A level without the marker has no place for this enemy: better absent than standing at the
+    // world origin, which may be anywhere (the play-test room's middle).
     const Marker* marker = scene.FindObjectOfType<Marker>();
-    const glm::vec3 at = marker ? marker->transform().position() : glm::vec3(0.0f);
-    engine::Instantiate(path, at, glm::quat(1, 0, 0, 0));
+    if (!marker) {
+        engine::LogWarning("Enemy", "no spawn marker in scene \"{}\": \"{}\" not created", scene.name(), path);
+        return;
+    }
+    engine::Instantiate(path, marker->transform().position(), glm::quat(1, 0, 0, 0));
 }
 
 void LoadGameCronePrime::PromoEnd() {

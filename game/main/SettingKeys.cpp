@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kHidden = "(hidden)";
 
 constexpr std::array kKeys = {
-    SettingKey{"firstScene", "Game0", "scene the run opens when --scene is not given"},
+    SettingKey{"firstScene", "Main", "scene the run opens when --scene is not given"},
     SettingKey{"device", "mobile", "mobile (touch controls) or desktop (keyboard and mouse)"},
     SettingKey{"mode", "ghost", "difficulty mode: ghost, easy, norm or hard"},
     SettingKey{"debug", "false", "debug overlay and advertising diagnostics"},

@@ -221,9 +221,9 @@ TEST_F(Danger, HidingInAWardrobeAndComingOut) {
     EXPECT_EQ(scene().FindObjectOfType<game::CanvasHidePlayer>(), nullptr);
 }
 
-// The last life with no bad-ending cutscene or result screen in the build: nothing is put up.
+// The last life with a bad-ending cutscene missing from the data: the defeat screen goes up at once.
 TEST_F(Danger, TheLosingEndPutsUpWhatExists) {
-    EXPECT_EQ(game::StartLosingEnd("Promo/Scenes/Game0/NoSuchEnding"), "");
+    EXPECT_EQ(game::StartLosingEnd("Promo/Scenes/Game0/NoSuchEnding"), "E/UI/CanvasBadWindows");
     EXPECT_EQ(game::StartLosingEnd("E/UI/CanvasBlood"), "E/UI/CanvasBlood");
 }
 

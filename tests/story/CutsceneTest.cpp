@@ -7,6 +7,7 @@
 #include "engine/resources/Instantiate.h"
 #include "engine/scene/ClassRegistry.h"
 #include "game/story/PromoAnimation.h"
+#include "game/world/ritual/CandleRitual.h"
 #include "game/story/PromoCameras.h"
 
 namespace {
@@ -58,14 +59,11 @@ TEST_F(Cutscenes, WinCutscenesEndOnOneVictoryScreenEvenWhenSkipped) {
 }
 
 TEST_F(Cutscenes, TheBadEndingMarksItsAchievementLightsTheCandlesAndSwitchesOffItsObjects) {
-    struct CronePrimeCandle : engine::Behaviour {
-        engine::Ref<engine::GameObject> _Flame;
-    };
-    engine::ClassRegistry::Global().Add<CronePrimeCandle>("CronePrimeCandle").Field("_Flame", &CronePrimeCandle::_Flame);
     engine::GameObject& candle = scene().CreateObject("Candle");
     engine::GameObject& flame = scene().CreateObject("Flame", &candle.transform());
-    flame.SetActive(false);
-    candle.AddComponent<CronePrimeCandle>()._Flame = engine::Ref<engine::GameObject>(flame);
+    candle.AddComponent<game::CronePrimeCandle>()._Flame = engine::Ref<engine::GameObject>(flame);
+    Frames(1);
+    ASSERT_FALSE(flame.activeSelf()) << "the ritual's candles stand dark until lit";
 
     engine::GameObject* ending = engine::Instantiate("Promo/Scenes/Game0/BadPromo0");
     ASSERT_NE(ending, nullptr);
