@@ -18,6 +18,7 @@
 #include "game/core/SetupGame.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/main/GameSetup.h"
+#include "game/main/StagedUse.h"
 #include "game/main/Viewpoint.h"
 
 namespace game {
@@ -109,6 +110,7 @@ int RunGame(const engine::AppOptions& options) {
         return 1;
     }
     ActivateViewpoint(engine.scene());
+    StageUses(engine.scene());
     return RunFrames(options, engine, window);
 }
 
