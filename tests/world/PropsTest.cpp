@@ -1,6 +1,9 @@
 // Scatter and settle of spawned items, timed removal, scare zones and the follower.
 #include <vector>
 
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/scene/Scene.h"
@@ -147,6 +150,27 @@ TEST_F(Props, TheFollowerSpeedsUpWhileFarAndEasesDownNearItsTarget) {
     EXPECT_NEAR(step / 0.01f, 1.5f + (4.33f - 1.5f) * 0.5f, 0.02f);
     Frames(200, 0.01f);
     EXPECT_EQ(follower.transform().position(), goal.transform().position()) << "arrives and never overshoots";
+}
+
+TEST_F(Props, GoToWalksItsAgentToThePointAndFollowsItWhenItMoves) {
+    engine::NavigationSystem::SetCacheDir({});
+    Floor();
+    scene().CreateObject("Surface").AddComponent<engine::NavMeshSurface>();
+    engine::GameObject& point = scene().CreateObject("Point");
+    point.transform().setPosition({6, 0, 0});
+    engine::GameObject& walker = scene().CreateObject("Walker");
+    walker.transform().setPosition({-6, 0, 0});
+    walker.AddComponent<engine::NavMeshAgent>();
+    walker.AddComponent<game::GoTo>()._PointGo = point;
+    auto flat = [](glm::vec3 a, glm::vec3 b) {
+        return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+    };
+    Frames(60 * 6);
+    EXPECT_LT(flat(walker.transform().position(), point.transform().position()), 0.5f);
+    point.transform().setPosition({0, 0, 8});
+    Frames(60 * 6);
+    EXPECT_LT(flat(walker.transform().position(), point.transform().position()), 0.5f)
+        << "a moved point is followed";
 }
 
 }  // namespace
