@@ -91,6 +91,37 @@ TEST_F(Props, PushesSpreadInEveryDirection) {
     EXPECT_GT(south, 0);
 }
 
+TEST_F(Props, TimedShowAndHideActAfterTheirDelay) {
+    struct Case {
+        bool show;  // ActivateObject, else DeactivateObject
+        float delay;
+    };
+    for (const Case c : {Case{true, 1.5f}, Case{false, 1.5f}, Case{true, 0.0f}}) {
+        SCOPED_TRACE(std::string(c.show ? "show" : "hide") + " after " + std::to_string(c.delay));
+        engine::GameObject& lamp = scene().CreateObject("Lamp");
+        lamp.SetActive(!c.show);
+        engine::GameObject& timer = scene().CreateObject("Timer");
+        if (c.show) {
+            auto& t = timer.AddComponent<game::ActivateObject>();
+            t._Obj = lamp;
+            t._time = c.delay;
+        } else {
+            auto& t = timer.AddComponent<game::DeactivateObject>();
+            t._Obj = lamp;
+            t._time = c.delay;
+        }
+        const double t0 = engine::Time::time();
+        Frames(1);
+        EXPECT_EQ(lamp.activeSelf(), !c.show) << "not in the frame it starts";
+        if (c.delay > 0.0f) {
+            RunUntil(t0, c.delay - 0.1);
+            EXPECT_EQ(lamp.activeSelf(), !c.show);
+        }
+        RunUntil(t0, c.delay + 0.1);
+        EXPECT_EQ(lamp.activeSelf(), c.show);
+    }
+}
+
 TEST_F(Props, DestroyObjectMAddedWithoutATimeRemovesItsObjectAfterFiveSeconds) {
     engine::GameObject& board = scene().CreateObject("Board");
     board.AddComponent<game::DestroyObjectM>();
