@@ -5,10 +5,12 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/scene/LineRenderer.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Random.h"
 #include "game/items/InteractableItem.h"
+#include "game/world/props/DrawLine.h"
 #include "game/world/props/Movers.h"
 #include "game/world/props/RandomPushScript.h"
 #include "game/world/props/TimedObjects.h"
@@ -181,6 +183,21 @@ TEST_F(Props, TheFollowerSpeedsUpWhileFarAndEasesDownNearItsTarget) {
     EXPECT_NEAR(step / 0.01f, 1.5f + (4.33f - 1.5f) * 0.5f, 0.02f);
     Frames(200, 0.01f);
     EXPECT_EQ(follower.transform().position(), goal.transform().position()) << "arrives and never overshoots";
+}
+
+TEST_F(Props, TheTripwireTemplateDrawsBetweenThePointsItIsGiven) {
+    // The placer sets the two points right after instantiating; the line takes them at its start.
+    engine::GameObject* wire = engine::Instantiate("E/FX/DrawLine");
+    ASSERT_NE(wire, nullptr);
+    auto* draw = wire->GetComponent<game::DrawLine>();
+    ASSERT_NE(draw, nullptr);
+    draw->startPoint = {1, 0.2f, 0};
+    draw->endPoint = {3, 0.2f, 2};
+    Frames(1);
+    const auto* line = wire->GetComponent<engine::LineRenderer>();
+    ASSERT_EQ(line->positions, (std::vector<glm::vec3>{{1, 0.2f, 0}, {3, 0.2f, 2}}));
+    EXPECT_FLOAT_EQ(line->startWidth, 0.02f);
+    EXPECT_FLOAT_EQ(line->endWidth, 0.02f);
 }
 
 TEST_F(Props, GoToWalksItsAgentToThePointAndFollowsItWhenItMoves) {
