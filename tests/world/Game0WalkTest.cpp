@@ -11,11 +11,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/ClassRegistry.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 #include "game/player/DetectTextureForSounds.h"
 #include "game/player/FPSController.h"
 #include "game/player/ModelsSounds.h"
 #include "game/world/props/AmbienceSound.h"
 #include "game/world/props/SoundFades.h"
+#include "game/world/ritual/CandleRitual.h"
 #include "tests/level/LevelWorld.h"
 #include "tests/level/Walker.h"
 
@@ -117,6 +119,58 @@ TEST_F(Game0Walk, FromTheHouseIntoTheYardStepsTurnToGrassAndTheAmbienceCrossFade
     EXPECT_EQ(Ambiences(scene()), (std::vector<std::pair<std::string, bool>>{{"NightWind", false}}))
         << "the drone has faded out and gone";
     EXPECT_FLOAT_EQ(wind->volume, 0.4f);
+}
+
+// The candle room with the real player: walking in drops its door behind them, and only with all
+// four candles out for long enough does the way back open. The candles are put out by the same
+// call the use key makes.
+TEST_F(Game0Walk, TheCandleRoomShutsThePlayerInUntilTheCandlesAreOutLongEnough) {
+    StartPlay();
+    game::FPSController* player = game::FPSController::instance.get();
+    ASSERT_NE(player, nullptr);
+    for (const std::string& door : plan.ordinaryDoors) Clear({door, "remove"});
+    engine.Frame(Walker::kFrame);
+    Walker walker(engine, *player);
+    walker.Rebake();
+    engine::GameObject& door = Object("CandleRoom/CandleDoor");
+    const float openY = door.transform().position().y;
+    std::vector<game::CronePrimeCandle*> candles;
+    for (int i = 0; i < 4; ++i)
+        candles.push_back(
+            Object("CandleRoom/Candle" + std::to_string(i)).GetComponent<game::CronePrimeCandle>());
+    const float floor = 3.5f;
+    const glm::vec3 corridor{1.4f, floor, 5.0f}, altar{7.5f, floor, 5.0f};
+
+    ASSERT_EQ(walker.WalkTo(corridor), "");
+    for (auto* c : candles) EXPECT_FALSE(c->lit());
+    ASSERT_EQ(walker.WalkTo(altar), "");
+    EXPECT_NEAR(door.transform().position().y, openY - 1.9f, 1e-3f) << "the door dropped behind the player";
+    for (auto* c : candles) EXPECT_TRUE(c->lit());
+    const std::string shut = walker.WalkTo(corridor);
+    std::printf("[candles] door shut: %s\n", shut.c_str());
+    EXPECT_NE(shut, "") << "a closed door holds the player in";
+
+    auto putOutAll = [&] {
+        for (auto* c : candles) c->_Action();
+        EXPECT_NEAR(door.transform().position().y, openY + 0.1f, 1e-3f) << "four out: 2.0 above closed";
+    };
+    auto waitRelit = [&] {
+        for (int i = 0; i < 200 && !candles[0]->lit(); ++i) engine.Frame(Walker::kFrame);
+        EXPECT_NEAR(door.transform().position().y, openY - 1.9f, 1e-3f);
+    };
+    // First time: dark for one second, too short to cross the room before the door falls.
+    waitRelit();
+    ASSERT_EQ(walker.WalkTo(altar), "");
+    putOutAll();
+    const std::string tooLate = walker.WalkTo(corridor);
+    std::printf("[candles] first try: %s\n", tooLate.c_str());
+    EXPECT_NE(tooLate, "") << "out in one second from the altar";
+    // Second time they stay dark 2.2 seconds: enough.
+    waitRelit();
+    ASSERT_EQ(walker.WalkTo(altar), "");
+    putOutAll();
+    EXPECT_EQ(walker.WalkTo(corridor), "");
+    std::printf("[candles] out of the room at %.1f s\n", engine::Time::time());
 }
 
 }  // namespace
