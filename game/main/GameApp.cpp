@@ -22,6 +22,7 @@
 #include "game/frontend/SaveLoad.h"
 #include "game/main/GameSetup.h"
 #include "game/main/SettingKeys.h"
+#include "game/main/StagedUse.h"
 #include "game/main/Viewpoint.h"
 
 namespace game {
@@ -137,6 +138,7 @@ int RunGame(const engine::AppOptions& options) {
         return 1;
     }
     ActivateViewpoint(engine.scene());
+    StageUses(engine.scene());
     return RunFrames(options, engine, window);
 }
 

@@ -827,10 +827,13 @@ def places():
                     [comp("BoxCollider", isTrigger=True, size=[0.24, 0.4, 0.24], center=[0, -0.05, 0])], [
         box("Stick", (-0.04, -0.25, -0.04), (0.04, 0.0, 0.04), None, solid=False,
             comps=[comp("MeshRenderer", mesh="box", color=[0.85, 0.82, 0.7, 1])]),
-        node("Flame", (0, 0.06, 0), None, (0.04, 0.08, 0.04), [comp("MeshRenderer", mesh="sphere",
-                                                                    color=[1, 0.7, 0.3, 1], emission=[1, 0.6, 0.2],
-                                                                    emissionStrength=3.0, unlit=True)],
-             active=False),
+        # Shown while lit: the flame and the light it throws go out together.
+        node("Flame", (0, 0.06, 0), None, None, None, [
+            node("Fire", None, None, (0.04, 0.08, 0.04), [comp("MeshRenderer", mesh="sphere", color=[1, 0.7, 0.3, 1],
+                                                               emission=[1, 0.6, 0.2], emissionStrength=3.0,
+                                                               unlit=True)]),
+            light("Glow", (0, 0.1, 0), "Point", (1, 0.6, 0.3), 0.8 * LAMP_SCALE, 4.0, flicker=0.3),
+        ], active=False),
     ]) for i, (x, z) in enumerate([(6.5, 2.2), (8.5, 2.2), (6.5, 5.0), (8.5, 5.0)])]
     altar = box("Altar", (7.0, f1, 3.1), (8.0, f1 + 0.9, 4.1), "rock")
     stands = [box("CandleStand", (x - 0.15, f1, z - 0.15), (x + 0.15, f1 + 0.65, z + 0.15), "wood")
@@ -926,7 +929,8 @@ def lights():
         lamp("LivingLamp", (-6.5, g + 1.4, -6.2), intensity=0.8, rng=6),
         lamp("StudyLamp", (5.3, g + 1.1, -6.4), color=(1, 0.85, 0.6), intensity=0.9, rng=6),
         lamp("CorridorLamp", (0, f1 + 2.6, 0), intensity=0.7, flicker=0.3),
-        lamp("ShrineGlow", (7.5, f1 + 1.6, 3.6), color=(1, 0.5, 0.25), intensity=1.1, rng=7, flicker=0.35),
+        # The altar's own faint glow; the ritual candles bring the rest of the room's light.
+        light("ShrineGlow", (7.5, f1 + 1.6, 3.6), "Point", (1, 0.5, 0.25), 0.5 * LAMP_SCALE, 7, flicker=0.35),
         lamp("AtticLantern", (2.0, ATTIC + 0.9, -2.0), color=(1, 0.75, 0.45), intensity=0.6, rng=7, flicker=0.2),
         lamp("CellarBulb", (6.5, b + 2.7, 3.5), color=(0.95, 0.9, 0.7), intensity=1.0, flicker=0.4),
         lamp("BoilerBulb", (6.0, b + 2.7, -3.5), color=(1, 0.7, 0.45), intensity=0.8),
@@ -971,6 +975,7 @@ def views():
         view("ViewBasement", (9.2, BASEMENT + 1.7, 1.0), (10, -70, 0)),
         view("ViewGarage", (14.8, GARAGE_FLOOR + 1.7, -5.4), (12, 48, 0)),
         view("ViewGrounds", (8, 2.2, -30), (6, -10, 0)),
+        view("ViewCandleRoom", (9.7, FIRST + 2.2, 1.3), (18, -58, 0)),
     ])
 
 
