@@ -193,6 +193,33 @@ TEST_F(NavObstacles, CarvedBoxFollowsItsObjectsTurn) {
     EXPECT_LT(offGround(floor - across), 0.05f);
 }
 
+// Water over the whole east half: more pieces than the mesh takes at once, carved over a few frames.
+TEST_F(NavObstacles, FloodOverHalfTheFloorIsCarvedWholeAndPutBackWhole) {
+    Scene scene("Flood");
+    BuildLevel(scene);
+    GameObject& water = scene.CreateObject("Water");
+    water.transform().setPosition({5.25f, 0.5f, 0});
+    water.AddComponent<NavMeshObstacle>().setSize({9.5f, 1, 20});
+    auto& navigation = scene.system<NavigationSystem>();
+    ASSERT_TRUE(navigation.Bake());
+    // Points of the east half well inside the floor and clear of the wall: 4 x 9 of them.
+    const auto walkableEast = [&] {
+        int walkable = 0;
+        for (float x = 1.5f; x < 8; x += 2) {
+            for (float z = -8; z <= 8; z += 2)
+                walkable += navigation.crowd()->query().nearestPoint({x, 0, z}, {0.2f, 1, 0.2f}) ? 1 : 0;
+        }
+        return walkable;
+    };
+    EXPECT_EQ(walkableEast(), 0) << "carved at the bake";
+    water.SetActive(false);
+    Frames(scene, kSecond);
+    EXPECT_EQ(walkableEast(), 36) << "put back within a second";
+    water.SetActive(true);
+    Frames(scene, kSecond);
+    EXPECT_EQ(walkableEast(), 0) << "carved again within a second";
+}
+
 TEST_F(NavObstacles, BadSurfaceValuesAreNamedAndBakeWithTheDefault) {
     const FieldContext apply{[](const void*, std::string_view) -> GameObject* { return nullptr; }, nullptr};
     const ClassInfo* info = ClassRegistry::Global().Find("NavMeshSurface");
