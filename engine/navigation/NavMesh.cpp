@@ -213,16 +213,14 @@ bool NavMesh::uncarve(std::uint32_t piece) {
     return true;
 }
 
-int NavMesh::updateTiles(int maxTiles) {
-    int passes = 0;
-    while (!upToDate_ && passes < maxTiles) {
+void NavMesh::updateTiles(int maxTiles) {
+    const std::uint64_t before = revision_;
+    for (int passes = 0; !upToDate_ && passes < maxTiles; ++passes) {
         parts_->cache->update(0.0f, mesh_, &upToDate_);
-        ++passes;
         ++revision_;
     }
-    if (passes > 0) MarkIslands(*mesh_, parts_->minIslandArea);
+    if (revision_ != before) MarkIslands(*mesh_, parts_->minIslandArea);
     if (upToDate_) queuedChanges_ = 0;
-    return passes;
 }
 
 int NavMesh::polygonCount() const {

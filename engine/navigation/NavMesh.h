@@ -59,9 +59,8 @@ public:
     // Puts the ground under a carved piece back (one already gone is ignored). False: enough changes
     // are waiting, try again later.
     bool uncarve(std::uint32_t piece);
-    // Rebuilds at most `maxTiles` tiles waiting for a change; returns how many update passes ran.
-    int updateTiles(int maxTiles);
-    bool tilesUpToDate() const { return upToDate_; }
+    // Rebuilds at most `maxTiles` of the tiles waiting for a change.
+    void updateTiles(int maxTiles);
     // Counts tile rebuilds since loading: a path through a rebuilt tile must be planned again.
     std::uint64_t revision() const { return revision_; }
 
