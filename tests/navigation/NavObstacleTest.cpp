@@ -213,7 +213,16 @@ TEST_F(NavObstacles, FloodOverHalfTheFloorIsCarvedWholeAndPutBackWhole) {
     };
     EXPECT_EQ(walkableEast(), 0) << "carved at the bake";
     water.SetActive(false);
-    Frames(scene, kSecond);
+    // No frame stalls: it rebuilds no more than its share of tiles.
+    int busyFrames = 0;
+    for (int i = 0; i < kSecond; ++i) {
+        const std::uint64_t before = navigation.mesh()->revision();
+        Frames(scene, 1);
+        const std::uint64_t rebuilt = navigation.mesh()->revision() - before;
+        EXPECT_LE(rebuilt, static_cast<std::uint64_t>(NavigationSystem::kMaxTileRebuildsPerFrame));
+        busyFrames += rebuilt > 0 ? 1 : 0;
+    }
+    EXPECT_GT(busyFrames, 1) << "the tiles under the water should take more than one frame";
     EXPECT_EQ(walkableEast(), 36) << "put back within a second";
     water.SetActive(true);
     Frames(scene, kSecond);
