@@ -40,6 +40,19 @@ bool Close(const NavObstacleBox& a, const NavObstacleBox& b) {
            glm::all(glm::lessThan(grow, glm::vec3(kCarveSlack))) && turn < kCarveTurnSlack;
 }
 
+// A box from a scene file that is not a number or wider than a kilometre would cut into an endless
+// number of pieces: it carves nothing.
+constexpr float kMaxObstacleHalfWidth = 500.0f;
+
+bool Finite(glm::vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+bool Carvable(const NavObstacleBox& box) {
+    return Finite(box.center) && Finite(box.halfExtents) && std::isfinite(box.yawRadians) &&
+           box.halfExtents.x <= kMaxObstacleHalfWidth && box.halfExtents.z <= kMaxObstacleHalfWidth;
+}
+
 }  // namespace
 
 NavigationSystem::NavigationSystem(Scene& scene) : SceneSystem(scene) {}
@@ -139,9 +152,17 @@ void NavigationSystem::carveObstacles() {
     for (NavMeshObstacle* obstacle : obstacles_) {
         const NavObstacleBox wanted = obstacle->worldBox();
         if (obstacle->placed_ && Close(wanted, obstacle->carved_)) continue;
+        if (!Carvable(wanted) && obstacle->placed_ && !Carvable(obstacle->carved_)) continue;  // said once
         uncarvePending_.insert(uncarvePending_.end(), obstacle->pieces_.begin(), obstacle->pieces_.end());
         obstacle->pieces_.clear();
-        obstacle->toCarve_ = mesh_->obstaclePieces(wanted);
+        if (Carvable(wanted)) {
+            obstacle->toCarve_ = mesh_->obstaclePieces(wanted);
+        } else {
+            LogWarning("Navigation",
+                       "NavMeshObstacle on \"{}\" is not a number or wider than {} m: it carves nothing",
+                       obstacle->gameObject().name(), 2 * kMaxObstacleHalfWidth);
+            obstacle->toCarve_.clear();
+        }
         obstacle->carved_ = wanted;
         obstacle->placed_ = true;
     }

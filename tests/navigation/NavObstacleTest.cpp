@@ -2,6 +2,7 @@
 // barricades and flood water do in a level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -227,6 +228,26 @@ TEST_F(NavObstacles, FloodOverHalfTheFloorIsCarvedWholeAndPutBackWhole) {
     water.SetActive(true);
     Frames(scene, kSecond);
     EXPECT_EQ(walkableEast(), 0) << "carved again within a second";
+}
+
+// Sizes from a scene file that cannot be carved are named in the log once and carve nothing.
+TEST_F(NavObstacles, ObstacleOfNoSensibleSizeCarvesNothingAndSaysSoOnce) {
+    for (const glm::vec3 size :
+         {glm::vec3(std::nanf(""), 1, 1), glm::vec3(1e30f, 1, 1), glm::vec3(INFINITY, 1, 1)}) {
+        Scene scene("Obstacles");
+        BuildLevel(scene);
+        Barricade(scene, {0, 1.5f, 8}, {1, 3, 1}).GetComponent<NavMeshObstacle>()->setSize(size);
+        LogCapture log;
+        auto& navigation = scene.system<NavigationSystem>();
+        ASSERT_TRUE(navigation.Bake());
+        Frames(scene, 10);
+        EXPECT_EQ(navigation.CalculatePath(kWest, kEast).status, NavPathStatus::Complete) << size.x;
+        EXPECT_EQ(
+            std::count_if(log.messages().begin(), log.messages().end(),
+                          [](const std::string& m) { return m.find("carves nothing") != std::string::npos; }),
+            1)
+            << size.x;
+    }
 }
 
 TEST_F(NavObstacles, BadSurfaceValuesAreNamedAndBakeWithTheDefault) {
