@@ -40,8 +40,8 @@ bool Close(const NavObstacleBox& a, const NavObstacleBox& b) {
            glm::all(glm::lessThan(grow, glm::vec3(kCarveSlack))) && turn < kCarveTurnSlack;
 }
 
-// A box from a scene file that is not a number or wider than a kilometre would cut into an endless
-// number of pieces: it carves nothing.
+// A box from a scene file that is not a number or larger than a kilometre would cut into an endless
+// number of pieces (and overflow the voxel grid): it carves nothing.
 constexpr float kMaxObstacleHalfWidth = 500.0f;
 
 bool Finite(glm::vec3 v) {
@@ -159,7 +159,7 @@ void NavigationSystem::carveObstacles() {
             obstacle->toCarve_ = mesh_->obstaclePieces(wanted);
         } else {
             LogWarning("Navigation",
-                       "NavMeshObstacle on \"{}\" is not a number or wider than {} m: it carves nothing",
+                       "NavMeshObstacle on \"{}\" is not a number or larger than {} m: it carves nothing",
                        obstacle->gameObject().name(), 2 * kMaxObstacleHalfWidth);
             obstacle->toCarve_.clear();
         }
