@@ -13,10 +13,13 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+
 #include "engine/app/Engine.h"
 #include "engine/app/Settings.h"
 #include "engine/log/Log.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/Collider.h"
@@ -110,7 +113,14 @@ void SameSeedTwice(const std::string& scene, int frames) {
                 a.hash == b.hash ? "==" : "!=", static_cast<unsigned long long>(b.hash));
 }
 
-// The flooded cellar's barrier carries an obstacle; from the boiler room to the cellar shelf.
+const char* Name(engine::NavPathStatus s) {
+    return s == engine::NavPathStatus::Complete  ? "complete"
+           : s == engine::NavPathStatus::Partial ? "partial"
+                                                 : "invalid";
+}
+
+// The flooded cellar's barrier carries an obstacle; an agent in the boiler room is sent to the
+// cellar shelf, past it.
 void ObstacleCleared() {
     engine::ResourceStore::Global().Clear();
     engine::Engine engine(engine::EngineConfig{kSeed});
@@ -126,32 +136,40 @@ void ObstacleCleared() {
     auto& navigation = scene.system<engine::NavigationSystem>();
     navigation.Bake();
     const glm::vec3 boilerRoom{8.4f, -3.0f, -4.7f}, cellar{-1.5f, -3.0f, 5.5f};
-    const auto status = [&] {
-        const engine::NavPathStatus s = navigation.CalculatePath(boilerRoom, cellar).status;
-        return s == engine::NavPathStatus::Complete  ? "complete"
-               : s == engine::NavPathStatus::Partial ? "partial"
-                                                     : "invalid";
-    };
+    engine::GameObject& walker = scene.CreateObject("BenchWalker");
+    walker.transform().setPosition(boilerRoom);
+    auto& agent = walker.AddComponent<engine::NavMeshAgent>();
+    agent.SetDestination(cellar);
+    const auto pathStatus = [&] { return navigation.CalculatePath(boilerRoom, cellar).status; };
     std::vector<double> baseline;
-    for (int i = 0; i < 120; ++i) {
+    for (int i = 0; i < 300; ++i) {
         const auto start = Clock::now();
         engine.Frame(kFrame);
         baseline.push_back(Ms(Clock::now() - start));
     }
-    std::printf("Game0 obstacle: path boiler room -> flooded cellar while the barrier stands: %s\n",
-                status());
+    std::printf(
+        "Game0 obstacle: barrier standing for 5 s: path boiler room -> flooded cellar %s, the agent's "
+        "path %s, agent %.1f m from the shelf\n",
+        Name(pathStatus()), Name(agent.pathStatus()), glm::distance(walker.transform().position(), cellar));
     barrier->SetActive(false);
     double worst = 0.0;
-    int frames = 0;
-    for (; frames < 60 && std::string(status()) != "complete"; ++frames) {
+    int pathFrames = -1, agentFrames = -1, frame = 0;
+    for (; frame < 60 * 30 && glm::distance(walker.transform().position(), cellar) > 1.0f; ++frame) {
         const auto start = Clock::now();
         engine.Frame(kFrame);
-        worst = std::max(worst, Ms(Clock::now() - start));
+        const double ms = Ms(Clock::now() - start);
+        if (frame < 60) worst = std::max(worst, ms);
+        if (pathFrames < 0 && pathStatus() == engine::NavPathStatus::Complete) pathFrames = frame + 1;
+        if (agentFrames < 0 && agent.pathStatus() == engine::NavPathStatus::Complete) agentFrames = frame + 1;
     }
     std::printf(
-        "Game0 obstacle: switched off; path %s after %d frames (%.0f ms of game time); "
-        "dearest re-carving frame %.3f ms, against a median frame of %.3f ms (extra %.3f ms)\n",
-        status(), frames, frames * kFrame * 1000.0, worst, Median(baseline), worst - Median(baseline));
+        "Game0 obstacle: switched off; path complete after %d frames, the agent's path after %d frames, "
+        "agent at the shelf after %.1f s\n",
+        pathFrames, agentFrames, frame * kFrame);
+    std::printf(
+        "Game0 obstacle: dearest frame of the first second %.3f ms, against a median frame of %.3f ms "
+        "(extra %.3f ms)\n",
+        worst, Median(baseline), worst - Median(baseline));
 }
 
 }  // namespace

@@ -36,8 +36,10 @@ namespace {
 constexpr int kRefBits = 32 - 10;
 constexpr int kMinPolyBits = 8;
 constexpr int kMaxObstaclePieces = 2048;
-// Obstacle changes the tile cache queues before it takes them up (its MAX_REQUESTS).
-constexpr int kMaxQueuedChanges = 64;
+// Obstacle changes asked for between two up-to-date states. The tile cache rebuilds at most 64 tiles
+// (its MAX_UPDATE) for one batch of changes and silently skips the rest; each piece touches at most
+// eight, so eight changes a batch keep every touched tile rebuilt.
+constexpr int kMaxQueuedChanges = 8;
 
 struct LayerRecord {
     const std::uint8_t* bytes;
@@ -168,59 +170,57 @@ std::unique_ptr<NavMesh> NavMesh::Bake(const NavGeometry& geometry, const NavBui
     return data ? FromData(*data) : nullptr;
 }
 
-std::optional<std::vector<std::uint32_t>> NavMesh::addObstacle(const NavObstacleBox& box) {
+std::vector<NavObstacleBox> NavMesh::obstaclePieces(const NavObstacleBox& box) const {
     const glm::vec3 half = box.halfExtents + glm::vec3(parts_->agentRadius, 0.0f, parts_->agentRadius);
-    // The tile cache carves at most eight tiles per obstacle: pieces no wider than half a tile stay
-    // within four tile columns whatever their turn.
+    // The tile cache carves at most eight tiles per piece: pieces no wider than half a tile stay within
+    // four tile columns whatever their turn.
     const float pieceMax = parts_->tileWidth * 0.5f;
     const int nx = std::max(1, static_cast<int>(std::ceil(2.0f * half.x / pieceMax)));
     const int nz = std::max(1, static_cast<int>(std::ceil(2.0f * half.z / pieceMax)));
     const glm::vec3 pieceHalf(half.x / static_cast<float>(nx), half.y, half.z / static_cast<float>(nz));
     const float c = std::cos(box.yawRadians), s = std::sin(box.yawRadians);
-    // A piece the cache refused could not be taken back without room in its queue: ask only for room
-    // that is there.
-    if (queuedChanges_ + nx * nz > kMaxQueuedChanges) return std::nullopt;
-    std::vector<std::uint32_t> pieces;
+    std::vector<NavObstacleBox> pieces;
     for (int iz = 0; iz < nz; ++iz) {
         for (int ix = 0; ix < nx; ++ix) {
             const float lx = -half.x + pieceHalf.x * static_cast<float>(2 * ix + 1);
             const float lz = -half.z + pieceHalf.z * static_cast<float>(2 * iz + 1);
-            const glm::vec3 center = box.center + glm::vec3(c * lx + s * lz, 0.0f, -s * lx + c * lz);
-            dtObstacleRef ref = 0;
-            if (dtStatusFailed(
-                    parts_->cache->addBoxObstacle(&center.x, &pieceHalf.x, box.yawRadians, &ref))) {
-                for (std::uint32_t added : pieces) parts_->cache->removeObstacle(added);
-                queuedChanges_ += 2 * static_cast<int>(pieces.size());
-                upToDate_ = false;
-                LogError("Navigation", "more than {} obstacle pieces: one is left out", kMaxObstaclePieces);
-                return std::vector<std::uint32_t>{};
-            }
-            pieces.push_back(ref);
+            pieces.push_back(
+                {box.center + glm::vec3(c * lx + s * lz, 0.0f, -s * lx + c * lz), pieceHalf, box.yawRadians});
         }
     }
-    queuedChanges_ += nx * nz;
-    upToDate_ = false;
     return pieces;
 }
 
-bool NavMesh::removeObstacle(std::uint32_t piece) {
-    if (queuedChanges_ >= kMaxQueuedChanges) return false;
+NavMesh::Carve NavMesh::carve(const NavObstacleBox& piece, std::uint32_t& ref) {
+    if (queuedChanges_ >= kMaxQueuedChanges) return Carve::Later;
+    dtObstacleRef added = 0;
+    if (dtStatusFailed(
+            parts_->cache->addBoxObstacle(&piece.center.x, &piece.halfExtents.x, piece.yawRadians, &added))) {
+        LogError("Navigation", "more than {} obstacle pieces: one is left out", kMaxObstaclePieces);
+        return Carve::Refused;
+    }
+    ref = added;
     ++queuedChanges_;
+    upToDate_ = false;
+    return Carve::Done;
+}
+
+bool NavMesh::uncarve(std::uint32_t piece) {
+    if (queuedChanges_ >= kMaxQueuedChanges) return false;
     if (dtStatusFailed(parts_->cache->removeObstacle(piece))) return false;
+    ++queuedChanges_;
     upToDate_ = false;
     return true;
 }
 
-int NavMesh::updateTiles(int maxTiles) {
-    int passes = 0;
-    while (!upToDate_ && passes < maxTiles) {
+void NavMesh::updateTiles(int maxTiles) {
+    const std::uint64_t before = revision_;
+    for (int passes = 0; !upToDate_ && passes < maxTiles; ++passes) {
         parts_->cache->update(0.0f, mesh_, &upToDate_);
-        ++passes;
         ++revision_;
     }
-    if (passes > 0) MarkIslands(*mesh_, parts_->minIslandArea);
+    if (revision_ != before) MarkIslands(*mesh_, parts_->minIslandArea);
     if (upToDate_) queuedChanges_ = 0;
-    return passes;
 }
 
 int NavMesh::polygonCount() const {

@@ -49,16 +49,18 @@ public:
     void debugLines(std::vector<DebugSegment>& out) const;
 
     // --- Carving. Changes take effect as updateTiles rebuilds the tiles they touch.
-    // Carves the box widened by the agent radius (so agents' centres keep clear of its faces, as of
-    // walls). Returns its pieces (a large box is cut so each piece touches few tiles), or none when too
-    // many changes are waiting: try again after updateTiles.
-    std::optional<std::vector<std::uint32_t>> addObstacle(const NavObstacleBox& box);
-    // Puts the ground under one piece back (a piece already gone is ignored). False when too many changes are
-    // waiting: try again later.
-    bool removeObstacle(std::uint32_t piece);
-    // Rebuilds at most `maxTiles` tiles waiting for a change; returns how many update passes ran.
-    int updateTiles(int maxTiles);
-    bool tilesUpToDate() const { return upToDate_; }
+    // The pieces to carve for a box: widened by the agent radius (so agents' centres keep clear of its
+    // faces, as of walls) and cut so that each piece touches few tiles.
+    std::vector<NavObstacleBox> obstaclePieces(const NavObstacleBox& box) const;
+    enum class Carve { Done, Later, Refused };
+    // Carves one piece and gives its reference. Later: enough changes are waiting, try again after
+    // updateTiles has caught up. Refused (logged): the mesh holds no more pieces.
+    Carve carve(const NavObstacleBox& piece, std::uint32_t& ref);
+    // Puts the ground under a carved piece back (one already gone is ignored). False: enough changes
+    // are waiting, try again later.
+    bool uncarve(std::uint32_t piece);
+    // Rebuilds at most `maxTiles` of the tiles waiting for a change.
+    void updateTiles(int maxTiles);
     // Counts tile rebuilds since loading: a path through a rebuilt tile must be planned again.
     std::uint64_t revision() const { return revision_; }
 
@@ -72,7 +74,7 @@ private:
     std::unique_ptr<Parts> parts_;  // the tile cache and what it needs
     dtNavMesh* mesh_;               // owned by parts_
     bool upToDate_ = true;
-    int queuedChanges_ = 0;  // obstacle changes asked for since the cache was last up to date
+    int queuedChanges_ = 0;  // obstacle changes asked for since the tiles were last up to date
     std::uint64_t revision_ = 0;
 };
 

@@ -39,9 +39,10 @@ private:
     glm::vec3 size_{1.0f};    // local full edge lengths, metres
 
     // Kept by the navigation system.
-    NavObstacleBox carved_;              // the box its pieces were cut for
-    std::vector<std::uint32_t> pieces_;  // what is carved now; empty while nothing is
-    bool carvedOnce_ = false;            // pieces_ describe carved_ (even when empty)
+    NavObstacleBox carved_;                // the box its pieces are cut for
+    bool placed_ = false;                  // carved_ is carved, or its pieces wait in toCarve_
+    std::vector<NavObstacleBox> toCarve_;  // pieces still waiting for the mesh to take them
+    std::vector<std::uint32_t> pieces_;    // pieces carved now
 };
 
 }  // namespace engine

@@ -40,6 +40,19 @@ bool Close(const NavObstacleBox& a, const NavObstacleBox& b) {
            glm::all(glm::lessThan(grow, glm::vec3(kCarveSlack))) && turn < kCarveTurnSlack;
 }
 
+// A box from a scene file that is not a number or larger than a kilometre would cut into an endless
+// number of pieces (and overflow the voxel grid): it carves nothing.
+constexpr float kMaxObstacleHalfWidth = 500.0f;
+
+bool Finite(glm::vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+bool Carvable(const NavObstacleBox& box) {
+    return Finite(box.center) && Finite(box.halfExtents) && std::isfinite(box.yawRadians) &&
+           box.halfExtents.x <= kMaxObstacleHalfWidth && box.halfExtents.z <= kMaxObstacleHalfWidth;
+}
+
 }  // namespace
 
 NavigationSystem::NavigationSystem(Scene& scene) : SceneSystem(scene) {}
@@ -119,44 +132,62 @@ void NavigationSystem::removeAgent(NavMeshAgent& agent) {
 void NavigationSystem::addObstacle(NavMeshObstacle& obstacle) {
     if (std::find(obstacles_.begin(), obstacles_.end(), &obstacle) != obstacles_.end()) return;
     obstacle.pieces_.clear();
-    obstacle.carvedOnce_ = false;
+    obstacle.toCarve_.clear();
+    obstacle.placed_ = false;
     obstacles_.push_back(&obstacle);
 }
 
 void NavigationSystem::removeObstacle(NavMeshObstacle& obstacle) {
     uncarvePending_.insert(uncarvePending_.end(), obstacle.pieces_.begin(), obstacle.pieces_.end());
     obstacle.pieces_.clear();
-    obstacle.carvedOnce_ = false;
+    obstacle.toCarve_.clear();
+    obstacle.placed_ = false;
     std::erase(obstacles_, &obstacle);
 }
 
 void NavigationSystem::carveObstacles() {
-    // Phases: put back what gone or moved obstacles held, then carve the new and the moved ones. The
-    // tile cache queues only so many changes; what does not fit waits for the next frame.
-    std::erase_if(uncarvePending_, [&](std::uint32_t piece) { return mesh_->removeObstacle(piece); });
+    // Phases: cut the new and the moved obstacles into pieces, put back the ground that gone or moved
+    // ones held, then carve the waiting pieces. The mesh takes only so many changes at a time; the
+    // rest wait for the next frames.
     for (NavMeshObstacle* obstacle : obstacles_) {
         const NavObstacleBox wanted = obstacle->worldBox();
-        if (obstacle->carvedOnce_ && Close(wanted, obstacle->carved_)) continue;
+        if (obstacle->placed_ && Close(wanted, obstacle->carved_)) continue;
+        if (!Carvable(wanted) && obstacle->placed_ && !Carvable(obstacle->carved_)) continue;  // said once
         uncarvePending_.insert(uncarvePending_.end(), obstacle->pieces_.begin(), obstacle->pieces_.end());
         obstacle->pieces_.clear();
-        obstacle->carvedOnce_ = false;
-        std::erase_if(uncarvePending_, [&](std::uint32_t piece) { return mesh_->removeObstacle(piece); });
-        std::optional<std::vector<std::uint32_t>> pieces = mesh_->addObstacle(wanted);
-        if (!pieces) continue;
-        obstacle->pieces_ = std::move(*pieces);
+        if (Carvable(wanted)) {
+            obstacle->toCarve_ = mesh_->obstaclePieces(wanted);
+        } else {
+            LogWarning("Navigation",
+                       "NavMeshObstacle on \"{}\" is not a number or larger than {} m: it carves nothing",
+                       obstacle->gameObject().name(), 2 * kMaxObstacleHalfWidth);
+            obstacle->toCarve_.clear();
+        }
         obstacle->carved_ = wanted;
-        obstacle->carvedOnce_ = true;
+        obstacle->placed_ = true;
+    }
+    std::erase_if(uncarvePending_, [&](std::uint32_t piece) { return mesh_->uncarve(piece); });
+    for (NavMeshObstacle* obstacle : obstacles_) {
+        while (!obstacle->toCarve_.empty()) {
+            std::uint32_t ref = 0;
+            const NavMesh::Carve result = mesh_->carve(obstacle->toCarve_.back(), ref);
+            if (result == NavMesh::Carve::Later) return;
+            if (result == NavMesh::Carve::Done) obstacle->pieces_.push_back(ref);
+            obstacle->toCarve_.pop_back();
+        }
     }
 }
 
 void NavigationSystem::carveAllNow() {
     for (NavMeshObstacle* obstacle : obstacles_) {
         obstacle->pieces_.clear();
-        obstacle->carvedOnce_ = false;
+        obstacle->toCarve_.clear();
+        obstacle->placed_ = false;
     }
     const auto allCarved = [&] {
-        return uncarvePending_.empty() &&
-               std::all_of(obstacles_.begin(), obstacles_.end(), [](auto* o) { return o->carvedOnce_; });
+        return uncarvePending_.empty() && std::all_of(obstacles_.begin(), obstacles_.end(), [](auto* o) {
+                   return o->placed_ && o->toCarve_.empty();
+               });
     };
     do {
         carveObstacles();

@@ -2,6 +2,7 @@
 // barricades and flood water do in a level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -191,6 +192,62 @@ TEST_F(NavObstacles, CarvedBoxFollowsItsObjectsTurn) {
     EXPECT_GT(offGround(floor - along), 0.5f);
     EXPECT_LT(offGround(floor + across), 0.05f);
     EXPECT_LT(offGround(floor - across), 0.05f);
+}
+
+// Water over the whole east half: more pieces than the mesh takes at once, carved over a few frames.
+TEST_F(NavObstacles, FloodOverHalfTheFloorIsCarvedWholeAndPutBackWhole) {
+    Scene scene("Flood");
+    BuildLevel(scene);
+    GameObject& water = scene.CreateObject("Water");
+    water.transform().setPosition({5.25f, 0.5f, 0});
+    water.AddComponent<NavMeshObstacle>().setSize({9.5f, 1, 20});
+    auto& navigation = scene.system<NavigationSystem>();
+    ASSERT_TRUE(navigation.Bake());
+    // Points of the east half well inside the floor and clear of the wall: 4 x 9 of them.
+    const auto walkableEast = [&] {
+        int walkable = 0;
+        for (float x = 1.5f; x < 8; x += 2) {
+            for (float z = -8; z <= 8; z += 2)
+                walkable += navigation.crowd()->query().nearestPoint({x, 0, z}, {0.2f, 1, 0.2f}) ? 1 : 0;
+        }
+        return walkable;
+    };
+    EXPECT_EQ(walkableEast(), 0) << "carved at the bake";
+    water.SetActive(false);
+    // No frame stalls: it rebuilds no more than its share of tiles.
+    int busyFrames = 0;
+    for (int i = 0; i < kSecond; ++i) {
+        const std::uint64_t before = navigation.mesh()->revision();
+        Frames(scene, 1);
+        const std::uint64_t rebuilt = navigation.mesh()->revision() - before;
+        EXPECT_LE(rebuilt, static_cast<std::uint64_t>(NavigationSystem::kMaxTileRebuildsPerFrame));
+        busyFrames += rebuilt > 0 ? 1 : 0;
+    }
+    EXPECT_GT(busyFrames, 1) << "the tiles under the water should take more than one frame";
+    EXPECT_EQ(walkableEast(), 36) << "put back within a second";
+    water.SetActive(true);
+    Frames(scene, kSecond);
+    EXPECT_EQ(walkableEast(), 0) << "carved again within a second";
+}
+
+// Sizes from a scene file that cannot be carved are named in the log once and carve nothing.
+TEST_F(NavObstacles, ObstacleOfNoSensibleSizeCarvesNothingAndSaysSoOnce) {
+    for (const glm::vec3 size :
+         {glm::vec3(std::nanf(""), 1, 1), glm::vec3(1e30f, 1, 1), glm::vec3(INFINITY, 1, 1)}) {
+        Scene scene("Obstacles");
+        BuildLevel(scene);
+        Barricade(scene, {0, 1.5f, 8}, {1, 3, 1}).GetComponent<NavMeshObstacle>()->setSize(size);
+        LogCapture log;
+        auto& navigation = scene.system<NavigationSystem>();
+        ASSERT_TRUE(navigation.Bake());
+        Frames(scene, 10);
+        EXPECT_EQ(navigation.CalculatePath(kWest, kEast).status, NavPathStatus::Complete) << size.x;
+        EXPECT_EQ(
+            std::count_if(log.messages().begin(), log.messages().end(),
+                          [](const std::string& m) { return m.find("carves nothing") != std::string::npos; }),
+            1)
+            << size.x;
+    }
 }
 
 TEST_F(NavObstacles, BadSurfaceValuesAreNamedAndBakeWithTheDefault) {
