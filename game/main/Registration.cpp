@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/scene/RegisterRenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "game/ads/AdsRegistration.h"
 #include "game/core/CoreRegistration.h"
 #include "game/frontend/CanvasSetup.h"
 #include "game/items/ItemsRegistration.h"
@@ -28,6 +29,7 @@ void RegisterAllClasses() {
     RegisterCanvasSetup();
     RegisterTextComponents();
     RegisterPromoStart();
+    RegisterAds();
 }
 
 }  // namespace game
