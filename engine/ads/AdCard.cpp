@@ -1,6 +1,7 @@
 #include "engine/ads/AdCard.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/ads/AdSimSettings.h"
 #include "engine/ads/AdUnit.h"
@@ -103,7 +104,7 @@ void AdCard::Close() { Finish(elapsed_ >= length_); }
 void AdCard::Finish(bool toTheEnd) {
     if (finished_) return;
     finished_ = true;
-    if (auto unit = unit_.lock()) unit->FinishShow(toTheEnd);
+    if (auto unit = std::exchange(unit_, nullptr)) unit->FinishShow(toTheEnd);
     gameObject().SetActive(false);
     scene().Destroy(gameObject());
 }
@@ -112,7 +113,7 @@ void AdCard::OnDestroy() {
     // Taken down with its scene: the viewer never saw the end.
     if (finished_) return;
     finished_ = true;
-    if (auto unit = unit_.lock()) unit->FinishShow(false);
+    if (auto unit = std::exchange(unit_, nullptr)) unit->FinishShow(false);
 }
 
 }  // namespace engine::ads

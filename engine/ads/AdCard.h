@@ -39,7 +39,8 @@ private:
     void Finish(bool toTheEnd);
     void Build();
 
-    std::weak_ptr<AdUnit> unit_;
+    // Held while on screen: the game may drop its own reference to an ad it is showing.
+    std::shared_ptr<AdUnit> unit_;
     float length_ = 5.0f;
     float closeAt_ = 5.0f;
     float elapsed_ = 0.0f;

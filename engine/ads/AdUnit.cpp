@@ -131,11 +131,10 @@ void AdUnit::FinishShow(bool toTheEnd) {
     if (state_ != State::Showing) return;
     state_ = State::Shown;
     const bool pays = format_ == AdFormat::Rewarded && toTheEnd && AdSimSettings::Current().rewardEarned;
-    // Queued, not posted: the card may be going down with its scene.
-    std::weak_ptr<AdUnit> self = weak_from_this();
-    Enqueue(0.0, [self, pays] {
-        auto unit = self.lock();
-        if (!unit || unit->destroyed()) {
+    // Queued, not posted: the card may be going down with its scene. The closing events come
+    // even when the game no longer holds the ad (it dropped it while it was on screen).
+    Enqueue(0.0, [unit = shared_from_this(), pays] {
+        if (unit->destroyed()) {
             NotifyPause(false);
             return;
         }

@@ -71,9 +71,18 @@ std::vector<InterfaceAddress> ListInterfaceAddresses() {
     return addresses;
 }
 
-bool IsNetworkReachable() {
-    return !IsOfflineMode() && HasRoutableAddress(ListInterfaceAddresses());
+static std::optional<bool>& InterfacesOverride() {
+    static std::optional<bool> reachable;
+    return reachable;
 }
+
+bool IsNetworkReachable() {
+    if (IsOfflineMode()) return false;
+    if (InterfacesOverride()) return *InterfacesOverride();
+    return HasRoutableAddress(ListInterfaceAddresses());
+}
+
+void SetInterfacesReachableForTests(std::optional<bool> reachable) { InterfacesOverride() = reachable; }
 
 void SetOfflineMode(bool offline) {
     OfflineFlag() = offline;

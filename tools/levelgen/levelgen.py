@@ -1052,12 +1052,13 @@ FORBIDDEN = [("AtticHatch", (-2.25, ATTIC, -1.65)), ("AtticStairs", (-2.2, FIRST
 
 # The behaviour classes the game has: only these are attached from WIRING, so the level never names a
 # class the game lacks. Add a class here when its code lands, with its WIRING fields made real.
-BUILT_CLASSES = set()
+BUILT_CLASSES = {"ADSRavenfold"}
 
 # Behaviours of the level's mechanisms, attached to every object a pattern names (with these fields)
 # once their classes are in BUILT_CLASSES; until then the objects stand as geometry with colliders.
 # Object references are written {"ref": "scene/path"}.
 WIRING = [
+    ("Bootstrap", "ADSRavenfold", {}),
     ("Locks/LarderLock", "LockDoor", {"_keys": ["KeyWhite"]}),
     ("Locks/GarageSideLock", "LockDoor", {"_keys": ["KeyYellow"]}),
     ("Locks/TransformerPadlock", "LockDoor", {"_keys": ["KeyBlue"]}),
