@@ -61,7 +61,10 @@ AdCard& AdCard::Open(const std::shared_ptr<AdUnit>& unit, float length, float cl
 void AdCard::Build() {
     const AdSimSettings style = AdSimSettings::Current();
     GameObject& root = gameObject();
-    AddImage(root, "Backdrop", {0.02f, 0.018f, 0.02f, 1.0f}).gameObject().GetComponent<RectTransform>()->SetFill();
+    AddImage(root, "Backdrop", {0.02f, 0.018f, 0.02f, 1.0f})
+        .gameObject()
+        .GetComponent<RectTransform>()
+        ->SetFill();
     Image& frame = AddImage(root, "Frame", {0.09f, 0.075f, 0.07f, 1.0f}, "UI/Tile");
     Place(frame.gameObject(), {0.5f, 0.5f}, {0, 10}, {760, 540});
     Image& art = AddImage(frame.gameObject(), "Artwork", {0.85f, 0.2f, 0.16f, 1.0f}, style.cardArtwork);
@@ -99,7 +102,9 @@ void AdCard::Update() {
     }
 }
 
-void AdCard::Close() { Finish(elapsed_ >= length_); }
+void AdCard::Close() {
+    Finish(elapsed_ >= length_);
+}
 
 void AdCard::Finish(bool toTheEnd) {
     if (finished_) return;

@@ -33,11 +33,17 @@ void Enqueue(double delaySeconds, std::function<void()> callback) {
     Queue().push_back(Pending{Time::time() + delaySeconds, nextOrder++, std::move(callback)});
 }
 
-void DropPendingForTests() { Queue().clear(); }
+void DropPendingForTests() {
+    Queue().clear();
+}
 
-std::size_t PendingCount() { return Queue().size(); }
+std::size_t PendingCount() {
+    return Queue().size();
+}
 
-void LogNetworkCall(std::string_view network, std::string_view what) { LogDebug("AdSdk", "{}: {}", network, what); }
+void LogNetworkCall(std::string_view network, std::string_view what) {
+    LogDebug("AdSdk", "{}: {}", network, what);
+}
 
 void AdSdkPump::Update(float /*dt*/) {
     // Take the due ones out first: a callback may post more, which wait for a later pass.

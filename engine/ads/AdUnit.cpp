@@ -17,7 +17,7 @@ namespace {
 
 struct NetworkState {
     std::map<std::pair<AdNetwork, AdFormat>, int> loads;  // loads asked, per network and format
-    std::unique_ptr<SplitMix> fill;                        // seeded on first use
+    std::unique_ptr<SplitMix> fill;                       // seeded on first use
 };
 
 NetworkState& Networks() {
@@ -48,7 +48,9 @@ void Raise(const Fn& handler, Args&&... args) {
 
 }  // namespace
 
-std::string_view NetworkName(AdNetwork network) { return network == AdNetwork::AdMob ? "admob" : "yandex"; }
+std::string_view NetworkName(AdNetwork network) {
+    return network == AdNetwork::AdMob ? "admob" : "yandex";
+}
 
 std::string_view FormatName(AdFormat format) {
     constexpr std::array<std::string_view, 3> names{"banner", "interstitial", "rewarded"};
@@ -68,8 +70,8 @@ void AdUnit::Call(std::string_view what) const {
 
 void AdUnit::Load(const AdRequest& request) {
     if (state_ == State::Destroyed || state_ == State::Showing) {
-        LogWarning("AdSdk", "{} {} {}: load refused, the ad is {}", NetworkName(network_), FormatName(format_),
-                   unitId_, state_ == State::Destroyed ? "destroyed" : "on screen");
+        LogWarning("AdSdk", "{} {} {}: load refused, the ad is {}", NetworkName(network_),
+                   FormatName(format_), unitId_, state_ == State::Destroyed ? "destroyed" : "on screen");
         return;
     }
     lastRequest_ = request;
@@ -107,7 +109,8 @@ void AdUnit::Show() {
     std::weak_ptr<AdUnit> self = weak_from_this();
     if (state_ != State::Loaded) {
         Post(0.0, [self] {
-            if (auto unit = self.lock(); unit && !unit->destroyed()) Raise(unit->events.failedToShow, "Ad is not ready");
+            if (auto unit = self.lock(); unit && !unit->destroyed())
+                Raise(unit->events.failedToShow, "Ad is not ready");
         });
         return;
     }
@@ -120,10 +123,12 @@ void AdUnit::Show() {
 void AdUnit::Open() {
     NotifyPause(true);
     Raise(events.opened);
-    Raise(events.impression, fmt::format("{{\"network\":\"{}\",\"unit\":\"{}\"}}", NetworkName(network_), unitId_));
+    Raise(events.impression,
+          fmt::format("{{\"network\":\"{}\",\"unit\":\"{}\"}}", NetworkName(network_), unitId_));
     Raise(events.paid, std::int64_t{1200}, std::string("USD"));
     const AdSimSettings s = AdSimSettings::Current();
-    AdCard& card = AdCard::Open(shared_from_this(), s.showSeconds, s.earlyClose ? s.earlyCloseAt : s.showSeconds);
+    AdCard& card =
+        AdCard::Open(shared_from_this(), s.showSeconds, s.earlyClose ? s.earlyCloseAt : s.showSeconds);
     shownObject_ = Ref<GameObject>(card.gameObject());
 }
 
@@ -168,7 +173,9 @@ void AdUnit::Destroy() {
     shownObject_ = nullptr;
 }
 
-std::string AdUnit::ResponseInfo() const { return response_; }
+std::string AdUnit::ResponseInfo() const {
+    return response_;
+}
 
 void ResetAdNetworksForTests() {
     Networks() = NetworkState{};

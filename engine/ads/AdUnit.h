@@ -90,7 +90,7 @@ private:
     AdRequest lastRequest_;
     std::uint64_t loadId_ = 0;  // a later load or a destroy outdates earlier answers
     std::string response_;
-    Ref<GameObject> shownObject_;  // the card or the banner strip on screen
+    Ref<GameObject> shownObject_;    // the card or the banner strip on screen
     bool destroyAfterShow_ = false;  // destroyed while on screen: goes once the viewer closes it
 };
 

@@ -42,10 +42,16 @@ void AdmobSdk::Initialize(std::function<void()> completion) {
     Post(0.2, std::move(completion));
 }
 
-void AdmobSdk::SetDefaultRequestConfiguration() { LogNetworkCall("admob", "set request configuration (default)"); }
+void AdmobSdk::SetDefaultRequestConfiguration() {
+    LogNetworkCall("admob", "set request configuration (default)");
+}
 
-void AdmobSdk::SetRaiseAdEventsOnUnityMainThread(bool onMainThread) { mainThreadEvents = onMainThread; }
-bool AdmobSdk::raisesEventsOnMainThread() { return mainThreadEvents; }
+void AdmobSdk::SetRaiseAdEventsOnUnityMainThread(bool onMainThread) {
+    mainThreadEvents = onMainThread;
+}
+bool AdmobSdk::raisesEventsOnMainThread() {
+    return mainThreadEvents;
+}
 
 std::shared_ptr<AdUnit> AdmobSdk::CreateBanner(const std::string& unitId) {
     return AdUnit::Create(AdNetwork::AdMob, AdFormat::Banner, unitId);
@@ -59,6 +65,8 @@ void AdmobSdk::LoadRewarded(const std::string& unitId, const AdRequest& request,
     LoadFullScreen(AdFormat::Rewarded, unitId, request, std::move(callback));
 }
 
-void AdmobSdk::ResetForTests() { mainThreadEvents = false; }
+void AdmobSdk::ResetForTests() {
+    mainThreadEvents = false;
+}
 
 }  // namespace engine::ads

@@ -3,6 +3,7 @@
 #include "engine/ads/AdCard.h"
 #include "engine/ads/AdSdkEvents.h"
 #include "engine/ads/AdSimSettings.h"
+#include "engine/app/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -15,7 +16,8 @@ namespace {
 
 constexpr glm::vec4 kInk{0.93f, 0.88f, 0.8f, 1.0f};
 
-GameObject& Placed(GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+GameObject& Placed(GameObject& parent, std::string name, glm::vec2 anchor, glm::vec2 position,
+                   glm::vec2 size) {
     GameObject& object = CreateUiObject(parent, std::move(name));
     auto& rect = *object.GetComponent<RectTransform>();
     rect.anchorMin = rect.anchorMax = anchor;
@@ -34,10 +36,16 @@ Text& Label(GameObject& object, std::string text, int size) {
     return label;
 }
 
+bool RunsHeadless() {
+    Engine* engine = Engine::current();
+    return !engine || dynamic_cast<HeadlessBackend*>(&engine->backend()) != nullptr;
+}
+
 }  // namespace
 
 ConsentFormCard& ConsentFormCard::Open(ConsentCompletion completion) {
-    GameObject& root = CreateScreenCanvas(*Scene::active(), "ConsentForm", AdCard::kSortingOrder, {1280.0f, 720.0f});
+    GameObject& root =
+        CreateScreenCanvas(*Scene::active(), "ConsentForm", AdCard::kSortingOrder, {1280.0f, 720.0f});
     auto& form = root.AddComponent<ConsentFormCard>();
     form.completion_ = std::move(completion);
     form.Build();
@@ -64,11 +72,16 @@ void ConsentFormCard::Build() {
         GameObject& button = Placed(panel, b.name, {0.5f, 0.0f}, {b.x, 80}, {320, 72});
         button.AddComponent<Image>().color = {0.16f, 0.28f, 0.55f, 1.0f};
         button.AddComponent<Button>().onClick = [this, consent = b.consent] { Choose(consent); };
-        Label(CreateUiObject(button, "Caption"), b.caption, 26).gameObject().GetComponent<RectTransform>()->SetFill();
+        Label(CreateUiObject(button, "Caption"), b.caption, 26)
+            .gameObject()
+            .GetComponent<RectTransform>()
+            ->SetFill();
     }
 }
 
 void ConsentFormCard::Update() {
+    // In a window the player answers; the setting answers only where nobody can press.
+    if (!RunsHeadless()) return;
     const AdSimSettings s = AdSimSettings::Current();
     elapsed_ += Time::deltaTime();
     if (finished_ || s.consentAnswer == "never" || elapsed_ < s.consentFormSeconds) return;

@@ -1,7 +1,7 @@
 #pragma once
-// The consent form on screen: a question, "Consent" and "Do not consent". Nobody presses in a
-// headless run, so after a while it answers with the "consentAnswer" setting ("never" waits
-// for a press for ever; "error" fails the form).
+// The consent form on screen: a question, "Consent" and "Do not consent". In a window it waits
+// for the player. Nobody presses in a headless run, so there it answers after a while with the
+// "consentAnswer" setting ("never" waits for ever; "error" fails the form).
 #include "engine/ads/ConsentSdk.h"
 #include "engine/scene/Behaviour.h"
 

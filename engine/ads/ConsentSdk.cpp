@@ -16,7 +16,9 @@ enum StoredAnswer { kNone = 0, kConsented = 1, kRefused = 2 };
 enum class Status { Unknown, NotRequired, Required, Obtained };
 Status status = Status::Unknown;
 
-int Stored() { return Preferences::Shared().GetInt(kStoredAnswer, kNone); }
+int Stored() {
+    return Preferences::Shared().GetInt(kStoredAnswer, kNone);
+}
 
 Status StatusFor(bool inEea) {
     if (!inEea) return Status::NotRequired;
@@ -29,13 +31,16 @@ void Complete(const ConsentCompletion& completion, std::optional<std::string> er
 
 }  // namespace
 
-void ConsentSdk::RequestConsentInfoUpdate(const ConsentRequestParameters& parameters, ConsentCompletion completion) {
+void ConsentSdk::RequestConsentInfoUpdate(const ConsentRequestParameters& parameters,
+                                          ConsentCompletion completion) {
     const AdSimSettings s = AdSimSettings::Current();
-    LogNetworkCall("consent", parameters.debugGeographyEea ? "update consent information (debug geography EEA)"
-                                                           : "update consent information");
+    LogNetworkCall("consent", parameters.debugGeographyEea
+                                  ? "update consent information (debug geography EEA)"
+                                  : "update consent information");
     if (s.consentUpdate == "never") return;
     if (!IsNetworkReachable() || s.consentUpdate == "error") {
-        Complete(completion, std::string("Error: consent information could not be updated"), s.consentLatency);
+        Complete(completion, std::string("Error: consent information could not be updated"),
+                 s.consentLatency);
         return;
     }
     const bool inEea = parameters.debugGeographyEea || s.consentGeography == "EEA";

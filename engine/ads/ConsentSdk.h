@@ -13,7 +13,7 @@
 namespace engine::ads {
 
 struct ConsentRequestParameters {
-    bool debugGeographyEea = false;         // treat the device as in the European Economic Area
+    bool debugGeographyEea = false;          // treat the device as in the European Economic Area
     std::vector<std::string> testDeviceIds;  // hashed identifiers of test devices
 };
 
@@ -21,7 +21,8 @@ using ConsentCompletion = std::function<void(std::optional<std::string> error)>;
 
 class ConsentSdk {
 public:
-    static void RequestConsentInfoUpdate(const ConsentRequestParameters& parameters, ConsentCompletion completion);
+    static void RequestConsentInfoUpdate(const ConsentRequestParameters& parameters,
+                                         ConsentCompletion completion);
     // True when consent has been gathered or is not required where the device is.
     static bool CanRequestAds();
     // Shows the form when the last update found it required (the player or the "consentAnswer"

@@ -14,7 +14,9 @@ int YandexSdk::ScreenPixelsToDp(int pixels) {
     return static_cast<int>(std::lround(pixels / density));
 }
 
-StickyBannerSize YandexSdk::StickySize(int widthDp) { return StickyBannerSize{widthDp}; }
+StickyBannerSize YandexSdk::StickySize(int widthDp) {
+    return StickyBannerSize{widthDp};
+}
 
 std::shared_ptr<AdUnit> YandexSdk::CreateBanner(const std::string& blockId, StickyBannerSize size) {
     LogNetworkCall("yandex", fmt::format("create banner {} sticky {} dp", blockId, size.widthDp));

@@ -82,7 +82,9 @@ bool IsNetworkReachable() {
     return HasRoutableAddress(ListInterfaceAddresses());
 }
 
-void SetInterfacesReachableForTests(std::optional<bool> reachable) { InterfacesOverride() = reachable; }
+void SetInterfacesReachableForTests(std::optional<bool> reachable) {
+    InterfacesOverride() = reachable;
+}
 
 void SetOfflineMode(bool offline) {
     OfflineFlag() = offline;

@@ -38,7 +38,9 @@ void ADSRavenfold::OnDestroy() {
     if (ADSclass* provider = _ADSclass.get()) provider->_OnDestroy();
 }
 
-void ADSRavenfold::CheckInternet() { _StateInternet = engine::IsNetworkReachable(); }
+void ADSRavenfold::CheckInternet() {
+    _StateInternet = engine::IsNetworkReachable();
+}
 
 void ADSRavenfold::Initialization() {
     if (_Initialization) return;
@@ -157,10 +159,13 @@ void ADSRavenfold::_CreateLoadingAD() {
 
 void ADSRavenfold::_RewardDontReady() {
     const ADSclass* provider = _ADSclass.get();
-    BuildMessageOverlay(scene(), "Reward not ready! (" + std::to_string(provider ? provider->_CathCountLoadReward : 0) + ")");
+    BuildMessageOverlay(
+        scene(), "Reward not ready! (" + std::to_string(provider ? provider->_CathCountLoadReward : 0) + ")");
 }
 
-void ADSRavenfold::_NoInternet() { BuildMessageOverlay(scene(), "No Internet! Reward not ready!"); }
+void ADSRavenfold::_NoInternet() {
+    BuildMessageOverlay(scene(), "No Internet! Reward not ready!");
+}
 
 void ADSRavenfold::ResetForTests() {
     instance = nullptr;

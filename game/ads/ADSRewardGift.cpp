@@ -50,12 +50,23 @@ void ADSRewardGift::OnDestroy() {
 void ADSRewardGift::_GetReward() {
     AdsLog("#### ADSRewardGift _GetReward");
     switch (ADSRavenfold::_RewardNumber) {
-        case 1: GiveLife(); break;
-        case 2: GiveBackpackSlot(); break;
-        case 3: GiveEnergy(); break;
-        case 4: HighlightItems(); break;
-        case 5: ShowPathToItem(); break;
-        default: break;
+        case 1:
+            GiveLife();
+            break;
+        case 2:
+            GiveBackpackSlot();
+            break;
+        case 3:
+            GiveEnergy();
+            break;
+        case 4:
+            HighlightItems();
+            break;
+        case 5:
+            ShowPathToItem();
+            break;
+        default:
+            break;
     }
     engine::Instantiate("E/UI/CanvasInfoboxReward");
 }
@@ -65,7 +76,9 @@ void ADSRewardGift::GiveLife() {
     EventManager::TriggerEvent("ChangeLifes");
 }
 
-void ADSRewardGift::GiveBackpackSlot() { ++BackpackManager::_MaxColsItemsInBackPack; }
+void ADSRewardGift::GiveBackpackSlot() {
+    ++BackpackManager::_MaxColsItemsInBackPack;
+}
 
 void ADSRewardGift::GiveEnergy() {
     engine::GameObject* drink = InstantiateCached("E/Objects/Energy");
@@ -98,7 +111,9 @@ void ADSRewardGift::ShowPathToItem() {
 }
 
 void RegisterADSRewardGift() {
-    engine::ClassRegistry::Global().Add<ADSRewardGift>("ADSRewardGift").Operation("_GetReward", &ADSRewardGift::_GetReward);
+    engine::ClassRegistry::Global()
+        .Add<ADSRewardGift>("ADSRewardGift")
+        .Operation("_GetReward", &ADSRewardGift::_GetReward);
 }
 
 }  // namespace game

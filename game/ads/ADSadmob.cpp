@@ -12,7 +12,9 @@ namespace {
 using engine::ads::AdmobSdk;
 using engine::ads::AdUnit;
 
-engine::ads::AdRequest NewRequest() { return engine::ads::AdRequest{NonPersonalizedAds()}; }
+engine::ads::AdRequest NewRequest() {
+    return engine::ads::AdRequest{NonPersonalizedAds()};
+}
 
 // Releases an SDK object and empties the field that held it, so it is neither used nor
 // destroyed again.
@@ -22,7 +24,9 @@ void Release(std::shared_ptr<AdUnit>& held) {
     held.reset();
 }
 
-bool CanShow(const std::shared_ptr<AdUnit>& ad) { return ad && ad->IsLoaded(); }
+bool CanShow(const std::shared_ptr<AdUnit>& ad) {
+    return ad && ad->IsLoaded();
+}
 
 }  // namespace
 
@@ -77,15 +81,15 @@ void ADSadmob::RequestBanner() {
 void ADSadmob::RequestInterstitial() {
     AdsLog("#### Admob RequestInterstitial()");
     Release(interstitial);
-    AdmobSdk::LoadInterstitial(SetupGame::ADinter, NewRequest(),
-                               [self = engine::Ref<ADSadmob>(*this)](std::shared_ptr<AdUnit> ad,
-                                                                     std::optional<std::string> error) {
-                                   if (ADSadmob* provider = self.get()) {
-                                       provider->OnInterstitialLoaded(std::move(ad), std::move(error));
-                                   } else if (ad) {
-                                       ad->Destroy();  // the provider went while the ad loaded
-                                   }
-                               });
+    AdmobSdk::LoadInterstitial(
+        SetupGame::ADinter, NewRequest(),
+        [self = engine::Ref<ADSadmob>(*this)](std::shared_ptr<AdUnit> ad, std::optional<std::string> error) {
+            if (ADSadmob* provider = self.get()) {
+                provider->OnInterstitialLoaded(std::move(ad), std::move(error));
+            } else if (ad) {
+                ad->Destroy();  // the provider went while the ad loaded
+            }
+        });
 }
 
 void ADSadmob::OnInterstitialLoaded(std::shared_ptr<AdUnit> ad, std::optional<std::string> error) {
@@ -164,15 +168,15 @@ void ADSadmob::RequestRewarded() {
     AdsLog("#### Admob RequestRewarded()");
     Release(rewardedAd);
     if (_CathCountLoadReward > 7) return;
-    AdmobSdk::LoadRewarded(SetupGame::ADrewad, NewRequest(),
-                           [self = engine::Ref<ADSadmob>(*this)](std::shared_ptr<AdUnit> ad,
-                                                                 std::optional<std::string> error) {
-                               if (ADSadmob* provider = self.get()) {
-                                   provider->OnRewardedLoaded(std::move(ad), std::move(error));
-                               } else if (ad) {
-                                   ad->Destroy();
-                               }
-                           });
+    AdmobSdk::LoadRewarded(
+        SetupGame::ADrewad, NewRequest(),
+        [self = engine::Ref<ADSadmob>(*this)](std::shared_ptr<AdUnit> ad, std::optional<std::string> error) {
+            if (ADSadmob* provider = self.get()) {
+                provider->OnRewardedLoaded(std::move(ad), std::move(error));
+            } else if (ad) {
+                ad->Destroy();
+            }
+        });
 }
 
 void ADSadmob::OnRewardedLoaded(std::shared_ptr<AdUnit> ad, std::optional<std::string> error) {
@@ -248,7 +252,9 @@ bool ADSadmob::_GetStateReward() {
     return ready;
 }
 
-void ADSadmob::_Destroybanner() { Release(bannerView); }
+void ADSadmob::_Destroybanner() {
+    Release(bannerView);
+}
 
 void ADSadmob::_OnDestroy() {
     Release(bannerView);

@@ -13,7 +13,9 @@ namespace {
 using engine::ads::AdUnit;
 using engine::ads::YandexSdk;
 
-engine::ads::AdRequest NewRequest() { return engine::ads::AdRequest{NonPersonalizedAds()}; }
+engine::ads::AdRequest NewRequest() {
+    return engine::ads::AdRequest{NonPersonalizedAds()};
+}
 
 void Release(std::shared_ptr<AdUnit>& held) {
     if (!held) return;
@@ -50,7 +52,9 @@ void ADSyandex::RequestBanner() {
         AdsLog("HandleAdFailedToLoad event received with message: " + message);
     };
     SubscribeCommon(e);
-    e.impression = [](const std::string& data) { AdsLog("HandleImpression event received with data: " + data); };
+    e.impression = [](const std::string& data) {
+        AdsLog("HandleImpression event received with data: " + data);
+    };
     banner->Load(NewRequest());
 }
 
@@ -82,7 +86,9 @@ void ADSyandex::SubscribeInterstitial(AdUnit& ad) {
         if (p->moreInterstitials) p->RequestInterstitial();
     };
     e.closed = [] { AdsLog("HandleInterstitialDismissed event received"); };
-    e.impression = [](const std::string& data) { AdsLog("HandleImpression event received with data: " + data); };
+    e.impression = [](const std::string& data) {
+        AdsLog("HandleImpression event received with data: " + data);
+    };
     e.failedToShow = [self](const std::string&) {
         ADSRavenfold::_LoadingDestroy = true;
         ADSyandex* p = self.get();
@@ -101,7 +107,9 @@ void ADSyandex::_ShowInter() {
     }
 }
 
-bool ADSyandex::_GetStateInter() { return interstitial && interstitial->IsLoaded(); }
+bool ADSyandex::_GetStateInter() {
+    return interstitial && interstitial->IsLoaded();
+}
 
 void ADSyandex::RequestRewardedAd() {
     Release(rewardedAd);
@@ -157,7 +165,9 @@ bool ADSyandex::_GetStateReward() {
     return false;
 }
 
-void ADSyandex::_Destroybanner() { Release(banner); }
+void ADSyandex::_Destroybanner() {
+    Release(banner);
+}
 
 void ADSyandex::_OnDestroy() {
     Release(banner);

@@ -20,7 +20,9 @@ void CloseObject(engine::GameObject& object) {
 }
 
 // Halves go to the even neighbour, as the countdown has always shown them.
-std::string Seconds(float value) { return std::to_string(static_cast<long>(std::nearbyint(value))); }
+std::string Seconds(float value) {
+    return std::to_string(static_cast<long>(std::nearbyint(value)));
+}
 
 }  // namespace
 
@@ -51,7 +53,9 @@ void CanvasAdsGhost::Update() {
 void RegisterAdsGhost() {
     auto& r = engine::ClassRegistry::Global();
     r.Add<AdsGhost>("AdsGhost").Field("_time", &AdsGhost::_time).Field("count", &AdsGhost::count);
-    r.Add<CanvasAdsGhost>("CanvasAdsGhost").Field("_text", &CanvasAdsGhost::_text).Field("_timer", &CanvasAdsGhost::_timer);
+    r.Add<CanvasAdsGhost>("CanvasAdsGhost")
+        .Field("_text", &CanvasAdsGhost::_text)
+        .Field("_timer", &CanvasAdsGhost::_timer);
 }
 
 }  // namespace game

@@ -16,6 +16,8 @@ inline void AdsLogError(std::string_view line) {
 }
 
 // What every ad request carries: the player's answer to personalised ads.
-inline bool NonPersonalizedAds() { return VariblesGlobal::AdmobNPA == 1; }
+inline bool NonPersonalizedAds() {
+    return VariblesGlobal::AdmobNPA == 1;
+}
 
 }  // namespace game

@@ -47,19 +47,22 @@ std::string LoadingRow() {
 }  // namespace
 
 engine::GameObject& BuildLoadingOverlay(engine::Scene& scene) {
-    engine::GameObject& root = BuildOverlay(scene, "LoadingAD", {"-= " + LoadingRow() + " =-", "Fonts/_RavenfoldArial"});
+    engine::GameObject& root =
+        BuildOverlay(scene, "LoadingAD", {"-= " + LoadingRow() + " =-", "Fonts/_RavenfoldArial"});
     root.AddComponent<ADSloadingDestroy>();
     return root;
 }
 
 engine::GameObject& BuildWaitLoadingOverlay(engine::Scene& scene) {
-    engine::GameObject& root = BuildOverlay(scene, "WaitLoadingADS", {"- " + LoadingRow() + " -", "Arial.ttf", 32, true});
+    engine::GameObject& root =
+        BuildOverlay(scene, "WaitLoadingADS", {"- " + LoadingRow() + " -", "Arial.ttf", 32, true});
     root.AddComponent<ADSDestroyWaitLoading>();
     return root;
 }
 
 engine::GameObject& BuildMessageOverlay(engine::Scene& scene, std::string text) {
-    engine::GameObject& root = BuildOverlay(scene, "RewardDontReady", {std::move(text), "Arial.ttf", 32, true});
+    engine::GameObject& root =
+        BuildOverlay(scene, "RewardDontReady", {std::move(text), "Arial.ttf", 32, true});
     root.AddComponent<ADSDestroy>();
     return root;
 }

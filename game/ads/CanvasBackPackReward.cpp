@@ -28,7 +28,9 @@ void RequestRewardedAd(int reward) {
     }
 }
 
-void CanvasBackPackReward::Start() { instance = engine::Ref<CanvasBackPackReward>(*this); }
+void CanvasBackPackReward::Start() {
+    instance = engine::Ref<CanvasBackPackReward>(*this);
+}
 
 void CanvasBackPackReward::Update() {
     engine::Input::SetCursorLocked(false);
@@ -44,7 +46,9 @@ void CanvasBackPackReward::OnDestroy() {
     }
 }
 
-void CanvasBackPackReward::Offer(int reward) { RequestRewardedAd(reward); }
+void CanvasBackPackReward::Offer(int reward) {
+    RequestRewardedAd(reward);
+}
 
 void CanvasBackPackReward::_ADSshowObjectsPath() {
     if (engine::GameObject* previous = pathList_.get()) CloseObject(*previous);

@@ -13,12 +13,18 @@ namespace game {
 
 int CanvasInfoboxReward::RowFor(int reward) {
     switch (reward) {
-        case 1: return 33;
-        case 2: return 34;
-        case 3: return 35;
-        case 4: return 36;
-        case 5: return 48;
-        default: return -1;
+        case 1:
+            return 33;
+        case 2:
+            return 34;
+        case 3:
+            return 35;
+        case 4:
+            return 36;
+        case 5:
+            return 48;
+        default:
+            return -1;
     }
 }
 

@@ -37,7 +37,8 @@ void ConsertController::Start() {
     engine::ads::AdmobSdk::SetDefaultRequestConfiguration();
     WaitFor(Waiting::Update);
     engine::ads::ConsentSdk::RequestConsentInfoUpdate(
-        RequestParameters(), [self = engine::Ref<ConsertController>(*this)](std::optional<std::string> error) {
+        RequestParameters(),
+        [self = engine::Ref<ConsertController>(*this)](std::optional<std::string> error) {
             if (ConsertController* pass = self.get()) pass->OnConsentInfoUpdated(error);
         });
 }
@@ -83,8 +84,9 @@ void ConsertController::CheckTimeOut() {
     waited_ += engine::Time::deltaTime();
     const float limit = waiting_ == Waiting::Update ? kUpdateTimeout : kFormTimeout;
     if (waited_ < limit) return;
-    AdsLog(waiting_ == Waiting::Update ? "#### ConsertController: no consent update in time, ads off"
-                                       : "#### ConsertController: no answer on the consent form in time, ads off");
+    AdsLog(waiting_ == Waiting::Update
+               ? "#### ConsertController: no consent update in time, ads off"
+               : "#### ConsertController: no answer on the consent form in time, ads off");
     Conclude(false);
 }
 
@@ -103,9 +105,13 @@ void ConsertController::Update() {
     scene().Destroy(gameObject());
 }
 
-void ConsertController::OnDestroy() { AdsLog("#### CLOSE ConsertController"); }
+void ConsertController::OnDestroy() {
+    AdsLog("#### CLOSE ConsertController");
+}
 
-void ConsertController::ResetConsentInformation() { engine::ads::ConsentSdk::Reset(); }
+void ConsertController::ResetConsentInformation() {
+    engine::ads::ConsentSdk::Reset();
+}
 
 void RegisterConsertController() {
     engine::ClassRegistry::Global()

@@ -69,8 +69,12 @@ void ControllerPolicy::Answer(int npa) {
     engine::Instantiate(kClickSound);
 }
 
-void ControllerPolicy::_Yes() { Answer(0); }
-void ControllerPolicy::_No() { Answer(1); }
+void ControllerPolicy::_Yes() {
+    Answer(0);
+}
+void ControllerPolicy::_No() {
+    Answer(1);
+}
 
 void ControllerPolicy::_Link() {
     engine::OpenUrl(SetupGame::_LinkPolicy);

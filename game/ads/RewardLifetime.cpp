@@ -11,7 +11,9 @@ namespace game {
 namespace {
 
 // Field writes need a resolving context; nothing here refers to other objects.
-engine::GameObject* ResolveNothing(const void*, std::string_view) { return nullptr; }
+engine::GameObject* ResolveNothing(const void*, std::string_view) {
+    return nullptr;
+}
 
 bool SetDestroyObjectTime(engine::GameObject& object, float seconds) {
     const engine::ClassInfo* info = engine::ClassRegistry::Global().Find("DestroyObjectM");

@@ -25,7 +25,8 @@ protected:
 class AdSdk : public test::AdsWorld {
 protected:
     std::shared_ptr<AdUnit> Rewarded() {
-        auto ad = AdUnit::Create(AdNetwork::AdMob, AdFormat::Rewarded, "ca-app-pub-0000000000000000/0000000000");
+        auto ad =
+            AdUnit::Create(AdNetwork::AdMob, AdFormat::Rewarded, "ca-app-pub-0000000000000000/0000000000");
         auto& e = ad->events;
         e.loaded = [this] { log.push_back("loaded"); };
         e.failedToLoad = [this](const std::string&) { log.push_back("failed"); };

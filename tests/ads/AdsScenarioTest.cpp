@@ -39,7 +39,8 @@ protected:
     }
     int Live(const std::string& name) {
         int n = 0;
-        for (engine::GameObject* o : scene().rootObjects()) n += o->name() == name && o->activeInHierarchy() && !o->destroyRequested();
+        for (engine::GameObject* o : scene().rootObjects())
+            n += o->name() == name && o->activeInHierarchy() && !o->destroyRequested();
         return n;
     }
     std::string HudLives() { return game::CanvasFPSController::instance->_Lifes->text; }
@@ -98,7 +99,8 @@ TEST_F(AdsInTheLevel, ALifeFromTheBackpackOffersReachesTheHud) {
         EXPECT_EQ(HudLives(), std::to_string(c.livesAfter));
         EXPECT_EQ(game::VariblesGlobal::_Lifes, c.livesAfter);
         EXPECT_EQ(scene().FindObjectOfType<game::CanvasInfoboxReward>() != nullptr, c.infoBox);
-        EXPECT_EQ(game::CanvasBackPackReward::instance.get() != nullptr, true) << "the offers stay open until the box is closed";
+        EXPECT_EQ(game::CanvasBackPackReward::instance.get() != nullptr, true)
+            << "the offers stay open until the box is closed";
         if (c.infoBox) {
             ASSERT_TRUE(engine::ui::PressPath("CanvasInfoboxReward/Panel/Ok"));
             Run(0.2);

@@ -79,7 +79,8 @@ public:
     // The hub and the template cache, as the level bootstrap adds them.
     void LevelServices() {
         engine::GameObject& bootstrap = scene().CreateObject("Bootstrap");
-        game::PrefabManager::instance = engine::Ref<game::PrefabManager>(bootstrap.AddComponent<game::PrefabManager>());
+        game::PrefabManager::instance =
+            engine::Ref<game::PrefabManager>(bootstrap.AddComponent<game::PrefabManager>());
         bootstrap.AddComponent<game::EventManager>()._Initialization();
     }
     // A wrapper as scene data makes one, without banners unless asked.

@@ -18,7 +18,8 @@ protected:
         // A stand-in main menu where the real one is not in the assets.
         const std::filesystem::path root = std::filesystem::path(HM_TEST_HOME) / "ads-scenes";
         std::filesystem::create_directories(root / "scenes");
-        std::ofstream(root / "scenes" / "Main.json") << R"({"objects": [{"name": "MainMenu", "components": []}]})";
+        std::ofstream(root / "scenes" / "Main.json")
+            << R"({"objects": [{"name": "MainMenu", "components": []}]})";
         engine::SetGeneratedAssetsRoot(root);
     }
     ~Consent() override { engine::SetGeneratedAssetsRoot(generated_); }
@@ -49,19 +50,22 @@ TEST_F(Consent, EveryCaseReachesTheMainMenuWithItsVerdict) {
         const char* language;
         bool online;
         int storedNpa;
-        const char* update;   // the consent service's answer to the update
+        const char* update;  // the consent service's answer to the update
         const char* geography;
-        const char* form;     // the answer given on the consent form
-        const char* press;    // a button of the privacy scene pressed half a second in
+        const char* form;   // the answer given on the consent form
+        const char* press;  // a button of the privacy scene pressed half a second in
         bool russianPanel;
         bool stateAd;
         int npaAfter;
-        double within;        // seconds to "Main" at most
+        double within;  // seconds to "Main" at most
     };
     const std::vector<Case> cases = {
-        {"Russian, first run, yes", "Russian", true, -1, "ok", "EEA", "accept", "Policy/PanelAdnroid/Yes", true, true, 0, 2},
-        {"Russian, first run, no", "Russian", true, -1, "ok", "EEA", "accept", "Policy/PanelAdnroid/No", true, true, 1, 2},
-        {"Russian, offline, no", "Russian", false, -1, "ok", "EEA", "accept", "Policy/PanelAdnroid/No", true, true, 1, 2},
+        {"Russian, first run, yes", "Russian", true, -1, "ok", "EEA", "accept", "Policy/PanelAdnroid/Yes",
+         true, true, 0, 2},
+        {"Russian, first run, no", "Russian", true, -1, "ok", "EEA", "accept", "Policy/PanelAdnroid/No", true,
+         true, 1, 2},
+        {"Russian, offline, no", "Russian", false, -1, "ok", "EEA", "accept", "Policy/PanelAdnroid/No", true,
+         true, 1, 2},
         {"Russian, answered yes before", "Russian", true, 0, "ok", "EEA", "accept", "", false, true, 0, 1.2},
         {"Russian, answered no before", "Russian", true, 1, "ok", "EEA", "accept", "", false, true, 1, 1.2},
         {"English, offline", "English", false, -1, "ok", "EEA", "accept", "", false, false, -1, 1.2},
@@ -73,7 +77,8 @@ TEST_F(Consent, EveryCaseReachesTheMainMenuWithItsVerdict) {
         {"English, consent pressed on the form", "English", true, -1, "ok", "EEA", "never",
          "ConsentForm/Panel/Consent", false, true, -1, 2},
         {"English, no update ever", "English", true, -1, "never", "EEA", "accept", "", false, false, -1, 32},
-        {"English, nobody answers the form", "English", true, -1, "ok", "EEA", "never", "", false, false, -1, 92},
+        {"English, nobody answers the form", "English", true, -1, "ok", "EEA", "never", "", false, false, -1,
+         92},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -24,7 +24,8 @@ protected:
         int seen = 0;
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
             Frames(1);
-            for (int now = LoadsRequested(network, format); seen < now; ++seen) times.push_back(engine::Time::time());
+            for (int now = LoadsRequested(network, format); seen < now; ++seen)
+                times.push_back(engine::Time::time());
         }
         const double first = times.empty() ? 0.0 : times.front();
         for (double& t : times) t -= first;
@@ -46,8 +47,8 @@ TEST_F(Providers, TheNetworkFollowsTheSystemLanguageUnlessAdMobIsForced) {
         const char* provider;
     };
     const std::vector<Case> cases = {
-        {"Russian", false, "ADSyandex"}, {"Russian", true, "ADSadmob"},  {"English", false, "ADSadmob"},
-        {"English", true, "ADSadmob"},   {"German", false, "ADSadmob"},  {"Unknown", false, "ADSadmob"},
+        {"Russian", false, "ADSyandex"}, {"Russian", true, "ADSadmob"}, {"English", false, "ADSadmob"},
+        {"English", true, "ADSadmob"},   {"German", false, "ADSadmob"}, {"Unknown", false, "ADSadmob"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + (c.testAdmob ? " with testAdmob" : ""));
@@ -85,7 +86,8 @@ TEST_F(Providers, AdMobRetriesAFailedLoadTenSecondsLaterFourTimes) {
         WrapperFor(c.format == AdFormat::Interstitial, c.format == AdFormat::Rewarded);
         const std::vector<double> times = LoadTimes(AdNetwork::AdMob, c.format, 100);
         ASSERT_EQ(times.size(), c.loads.size());
-        for (std::size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i], c.loads[i], 0.05) << "load " << i;
+        for (std::size_t i = 0; i < times.size(); ++i)
+            EXPECT_NEAR(times[i], c.loads[i], 0.05) << "load " << i;
     }
 }
 
@@ -113,7 +115,8 @@ TEST_F(Providers, YandexReloadsFailedInterstitialsAtOnceWhileAllowed) {
         int loads;
     };
     for (const Case& c : {Case{true, 100, 7}, Case{false, 100, 1}, Case{true, 2, 3}}) {
-        SCOPED_TRACE(std::string(c.moreInterstitials ? "more" : "no more") + ", failures " + std::to_string(c.failures));
+        SCOPED_TRACE(std::string(c.moreInterstitials ? "more" : "no more") + ", failures " +
+                     std::to_string(c.failures));
         engine.NewEmptyScene("Ads");
         engine::ads::ResetAdNetworksForTests();
         engine::Settings::Set("adsLoadFailures", c.failures);
@@ -141,8 +144,9 @@ TEST_F(Providers, YandexCountsUnansweredRewardRequestsAndGivesUpAfterThree) {
         Seconds(3.5);  // the message goes; the load it started has failed
         loads.push_back(LoadsRequested(AdNetwork::Yandex, AdFormat::Rewarded));
     }
-    EXPECT_EQ(messages, (std::vector<std::string>{"Reward not ready! (1)", "Reward not ready! (2)", "Reward not ready! (3)",
-                                                  "Reward not ready! (4)", "Reward not ready! (5)", "Reward not ready! (6)"}));
+    EXPECT_EQ(messages, (std::vector<std::string>{"Reward not ready! (1)", "Reward not ready! (2)",
+                                                  "Reward not ready! (3)", "Reward not ready! (4)",
+                                                  "Reward not ready! (5)", "Reward not ready! (6)"}));
     EXPECT_EQ(loads, (std::vector<int>{2, 3, 4, 4, 4, 4}));
     EXPECT_EQ(yandex->rewardedAd, nullptr) << "the given-up object is released, not kept";
 }
@@ -186,8 +190,10 @@ TEST_F(Providers, EveryRequestCarriesThePlayersAnswerOnPersonalisedAds) {
         auto& wrapper = WrapperFor(true, true);
         Seconds(1);
         std::vector<std::shared_ptr<engine::ads::AdUnit>> ads;
-        if (auto* admob = dynamic_cast<game::ADSadmob*>(wrapper._ADSclass.get())) ads = {admob->interstitial, admob->rewardedAd};
-        if (auto* yandex = dynamic_cast<game::ADSyandex*>(wrapper._ADSclass.get())) ads = {yandex->interstitial, yandex->rewardedAd};
+        if (auto* admob = dynamic_cast<game::ADSadmob*>(wrapper._ADSclass.get()))
+            ads = {admob->interstitial, admob->rewardedAd};
+        if (auto* yandex = dynamic_cast<game::ADSyandex*>(wrapper._ADSclass.get()))
+            ads = {yandex->interstitial, yandex->rewardedAd};
         ASSERT_EQ(ads.size(), 2u);
         for (const auto& ad : ads) {
             ASSERT_TRUE(ad);

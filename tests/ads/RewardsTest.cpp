@@ -39,19 +39,23 @@ public:
         Frames(1);
     }
     game::InteractableItem& Item(const std::string& name) {
-        engine::GameObject* object = engine::Instantiate("E/Objects/" + name, {2, 0.2f, 2}, glm::quat(1, 0, 0, 0));
+        engine::GameObject* object =
+            engine::Instantiate("E/Objects/" + name, {2, 0.2f, 2}, glm::quat(1, 0, 0, 0));
         return *object->GetComponent<game::InteractableItem>();
     }
     int Rings(game::InteractableItem& item) {
         int rings = 0;
-        for (engine::Transform* child : item.transform().children()) rings += child->gameObject().name() == "Ring";
+        for (engine::Transform* child : item.transform().children())
+            rings += child->gameObject().name() == "Ring";
         return rings;
     }
     std::string InfoBoxText() {
         auto* box = scene().FindObjectOfType<game::CanvasInfoboxReward>();
         return box && box->text ? box->text->text : "(no box)";
     }
-    std::vector<game::InteractableItem*> Items() { return scene().FindObjectsOfType<game::InteractableItem>(); }
+    std::vector<game::InteractableItem*> Items() {
+        return scene().FindObjectsOfType<game::InteractableItem>();
+    }
 
     LivesProbe* probe = nullptr;
     game::ADSRewardGift* gift = nullptr;
@@ -64,19 +68,23 @@ TEST_F(Rewards, EachRewardGrantsItsBonusAndNamesIt) {
         std::function<void(Rewards&)> check;
     };
     const std::vector<Case> cases = {
-        {1, "+1 Life", [](Rewards& t) {
+        {1, "+1 Life",
+         [](Rewards& t) {
              EXPECT_EQ(game::VariblesGlobal::_Lifes, 6);
              EXPECT_EQ(t.probe->changes, 1);
          }},
-        {2, "+1 Backpack Slot", [](Rewards&) { EXPECT_EQ(game::BackpackManager::_MaxColsItemsInBackPack, 5); }},
+        {2, "+1 Backpack Slot",
+         [](Rewards&) { EXPECT_EQ(game::BackpackManager::_MaxColsItemsInBackPack, 5); }},
         {3, "+1 Energy Drink", [](Rewards&) { EXPECT_EQ(game::VariblesGlobal::_ItemInHand, "Energy"); }},
-        {4, "Enable item highlighting for 1 minute", [](Rewards& t) {
+        {4, "Enable item highlighting for 1 minute",
+         [](Rewards& t) {
              for (auto* item : t.Items()) {
                  EXPECT_EQ(t.Rings(*item), 1) << item->className();
                  EXPECT_TRUE(item->_Ring);
              }
          }},
-        {5, "Show path to the item", [](Rewards& t) {
+        {5, "Show path to the item",
+         [](Rewards& t) {
              engine::GameObject* target = game::CanvasRewardPathObjects::_ObjectsReward.get();
              ASSERT_NE(target, nullptr);
              EXPECT_NE(target->transform().Find("Help"), nullptr);
@@ -89,7 +97,8 @@ TEST_F(Rewards, EachRewardGrantsItsBonusAndNamesIt) {
         ResetProcessState();
         game::BackpackManager::_MaxColsItemsInBackPack = 4;
         Level();
-        game::CanvasRewardPathObjects::_ObjectsReward = engine::Ref<engine::GameObject>(Items().front()->gameObject());
+        game::CanvasRewardPathObjects::_ObjectsReward =
+            engine::Ref<engine::GameObject>(Items().front()->gameObject());
         ADSRavenfold::_RewardNumber = c.id;
         gift->_GetReward();
         Frames(2);
@@ -152,7 +161,8 @@ TEST_F(Rewards, ThePathListOffersEverySearchableItem) {
         std::vector<std::string> items;
         int rows;
     };
-    for (const Case& c : {Case{"searchable and not", {"KeyCar", "Axe", "Rope"}, 2}, Case{"none searchable", {"Axe"}, 0}}) {
+    for (const Case& c :
+         {Case{"searchable and not", {"KeyCar", "Axe", "Rope"}, 2}, Case{"none searchable", {"Axe"}, 0}}) {
         SCOPED_TRACE(c.name);
         engine.NewEmptyScene("Ads");
         LevelServices();
@@ -192,7 +202,8 @@ TEST_F(Rewards, TheInfoBoxClosesTheWholeOffersStack) {
     Frames(2);
     ASSERT_TRUE(engine::ui::PressPath("CanvasInfoboxReward/Panel/Ok"));
     Frames(2);
-    EXPECT_EQ(Count("CanvasInfoboxReward") + Count("CanvasBackPackReward") + Count("CanvasRewardPathObjects"), 0);
+    EXPECT_EQ(Count("CanvasInfoboxReward") + Count("CanvasBackPackReward") + Count("CanvasRewardPathObjects"),
+              0);
     EXPECT_FALSE(game::VariblesGlobal::_GamePause);
 }
 

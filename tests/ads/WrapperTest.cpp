@@ -51,8 +51,8 @@ TEST_F(AdWrapper, EntryPointsShowAnOverlayAMessageOrNothing) {
     };
     for (const char* language : {"English", "Russian"}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(language) + (c.online ? " online" : " offline") + (c.consent ? " consent" : " no consent") +
-                         (c.ready ? " ready" : " not ready"));
+            SCOPED_TRACE(std::string(language) + (c.online ? " online" : " offline") +
+                         (c.consent ? " consent" : " no consent") + (c.ready ? " ready" : " not ready"));
             ADSRavenfold& wrapper = Started(c.online, c.consent, language, c.ready);
             wrapper._ShowInter();
             EXPECT_EQ(Shown(), c.inter) << "interstitial";
@@ -129,7 +129,8 @@ TEST_F(AdWrapper, ARewardIsGrantedOnlyAfterTheApplicationResumes) {
     for (int frame = 0; frame < 5 * 60 && game::BackpackManager::_MaxColsItemsInBackPack == slots; ++frame) {
         Frames(1);
         if (!ADSRavenfold::pendingRewards().empty()) {
-            EXPECT_FALSE(wrapper._ApplicationPause && game::BackpackManager::_MaxColsItemsInBackPack != slots);
+            EXPECT_FALSE(wrapper._ApplicationPause &&
+                         game::BackpackManager::_MaxColsItemsInBackPack != slots);
             sawPendingWhilePaused = true;
         }
     }

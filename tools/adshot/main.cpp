@@ -52,7 +52,8 @@ void OpenOffers() {
 // The first row of the path list: its rewarded ad, for the guide.
 void WatchFirstPath() {
     if (auto* list = game::CanvasRewardPathObjects::instance.get()) {
-        if (auto* row = list->gameObject().GetComponentInChildren<game::CanvasRewardPathObjectsItem>()) row->_ViewAd();
+        if (auto* row = list->gameObject().GetComponentInChildren<game::CanvasRewardPathObjectsItem>())
+            row->_ViewAd();
     }
 }
 
@@ -66,24 +67,48 @@ std::map<std::string, Shot> Shots() {
     return {
         {"policy-en", {"Policy", "English", 1.6, {}}},
         {"policy-ru", {"Policy", "Russian", 1.0, {}}},
-        {"overlay", {"Game0", "English", 3.3, {{0.0, [] {
-                                                    game::ConsertController::_StateAD = true;
-                                                    engine::Settings::Set("adsLoadFailures", 100);
-                                                }},
-                                               skipCutscene,
-                                               {3.0, [] { game::ADSRavenfold::instance->_ShowReward(); }}}}},
-        {"interstitial", {"Game0", "English", 4.2, {{0.0, consent}, skipCutscene,
-                                                   {2.0, [] { game::ADSRavenfold::instance->_ShowInter(); }}}}},
-        {"offers", {"Game0", "English", 2.0, {skipCutscene, {1.0, OpenOffers},
-                                             {1.5, [] { game::CanvasBackPack::instance->_ShowCanvasBackPackReward(); }}}}},
-        {"path", {"Game0", "English", 2.5, {skipCutscene, {1.0, OpenOffers},
-                                           {1.5, [] { game::CanvasBackPack::instance->_ShowCanvasBackPackReward(); }},
-                                           {2.0, [] { game::CanvasBackPackReward::instance->_ADSshowObjectsPath(); }}}}},
-        {"guide", {"Game0", "English", 9.0, {{0.0, consent}, skipCutscene, {1.0, OpenOffers},
-                                           {1.5, [] { game::CanvasBackPack::instance->_ShowCanvasBackPackReward(); }},
-                                           {2.0, [] { game::CanvasBackPackReward::instance->_ADSshowObjectsPath(); }},
-                                           {2.5, WatchFirstPath},
-                                           {6.0, CloseInfoBox}}}},
+        {"overlay",
+         {"Game0",
+          "English",
+          3.3,
+          {{0.0,
+            [] {
+                game::ConsertController::_StateAD = true;
+                engine::Settings::Set("adsLoadFailures", 100);
+            }},
+           skipCutscene,
+           {3.0, [] { game::ADSRavenfold::instance->_ShowReward(); }}}}},
+        {"interstitial",
+         {"Game0",
+          "English",
+          4.2,
+          {{0.0, consent}, skipCutscene, {2.0, [] { game::ADSRavenfold::instance->_ShowInter(); }}}}},
+        {"offers",
+         {"Game0",
+          "English",
+          2.0,
+          {skipCutscene,
+           {1.0, OpenOffers},
+           {1.5, [] { game::CanvasBackPack::instance->_ShowCanvasBackPackReward(); }}}}},
+        {"path",
+         {"Game0",
+          "English",
+          2.5,
+          {skipCutscene,
+           {1.0, OpenOffers},
+           {1.5, [] { game::CanvasBackPack::instance->_ShowCanvasBackPackReward(); }},
+           {2.0, [] { game::CanvasBackPackReward::instance->_ADSshowObjectsPath(); }}}}},
+        {"guide",
+         {"Game0",
+          "English",
+          9.0,
+          {{0.0, consent},
+           skipCutscene,
+           {1.0, OpenOffers},
+           {1.5, [] { game::CanvasBackPack::instance->_ShowCanvasBackPackReward(); }},
+           {2.0, [] { game::CanvasBackPackReward::instance->_ADSshowObjectsPath(); }},
+           {2.5, WatchFirstPath},
+           {6.0, CloseInfoBox}}}},
     };
 }
 
@@ -108,7 +133,8 @@ void SetUp(const Shot& shot) {
 int main(int argc, char** argv) {
     const auto shots = Shots();
     if (argc != 3 || !shots.count(argv[1])) {
-        std::fprintf(stderr, "usage: adshot policy-en|policy-ru|overlay|interstitial|offers|path|guide FILE.jpg\n");
+        std::fprintf(stderr,
+                     "usage: adshot policy-en|policy-ru|overlay|interstitial|offers|path|guide FILE.jpg\n");
         return 2;
     }
     const Shot& shot = shots.at(argv[1]);
@@ -128,7 +154,8 @@ int main(int argc, char** argv) {
     if (!engine.LoadSceneNow(shot.scene)) return 1;
     std::size_t next = 0;
     while (engine.backend().PollEvents()) {
-        for (; next < shot.steps.size() && shot.steps[next].at <= engine::Time::time(); ++next) shot.steps[next].action();
+        for (; next < shot.steps.size() && shot.steps[next].at <= engine::Time::time(); ++next)
+            shot.steps[next].action();
         engine.Frame(engine.backend().NextFrameTime());
     }
     return window->ok() ? 0 : 1;
