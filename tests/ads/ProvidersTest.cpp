@@ -203,3 +203,42 @@ TEST_F(Providers, EveryRequestCarriesThePlayersAnswerOnPersonalisedAds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The "####" lines of a run, in order.
+std::vector<std::string> AdsLines(const engine::LogCapture& log) {
+    std::vector<std::string> lines;
+    for (const std::string& m : log.messages()) {
+        if (!m.starts_with("####")) continue;
+        // The SDK's own text after " : " varies; the line up to it is the game's.
+        const std::size_t cut = m.find(" : ");
+        lines.push_back(cut == std::string::npos ? m : m.substr(0, cut + 3));
+    }
+    return lines;
+}
+
+TEST_F(Providers, AdMobReportsItsLoadsAndRetriesOnlyInDebugRuns) {
+    engine::Settings::Set("adsLoadFailures", 1);
+    for (bool debug : {true, false}) {
+        SCOPED_TRACE(debug ? "debug" : "release");
+        engine.NewEmptyScene("Ads");
+        engine::ads::ResetAdNetworksForTests();
+        game::ADSadmob::InitAdmob = false;
+        game::VariblesGlobal::_DEBUG = debug;
+        engine::LogCapture log;
+        WrapperFor(true, false);
+        Seconds(11);
+        const std::vector<std::string> expected = {
+            "#### Admob RequestInterstitial()",
+            "#### Admob Initialize",
+            "#### Admob Interstitial ad failed to load an ad with error : ",
+            "#### Admob RequestInterstitial()",
+            "#### Admob Interstitial ad loaded with response : ",
+        };
+        EXPECT_EQ(AdsLines(log), debug ? expected : std::vector<std::string>{});
+        EXPECT_TRUE(log.contains("admob: load interstitial ca-app-pub-")) << "each network call has its line";
+    }
+}
+
+}  // namespace
