@@ -48,6 +48,7 @@ protected:
 
 TEST_F(AdsInTheLevel, GhostModeOnTouchCountsDownToAnInterstitialThreeTimes) {
     Restart("mobile");
+    const double start = engine::Time::time();
     ASSERT_NE(scene().FindObjectOfType<game::AdsGhost>(), nullptr);
     std::vector<double> countdowns;
     std::vector<double> adsShown;
@@ -64,7 +65,6 @@ TEST_F(AdsInTheLevel, GhostModeOnTouchCountsDownToAnInterstitialThreeTimes) {
         adUp = ad;
     }
     ASSERT_EQ(countdowns.size(), 3u);
-    const double start = countdowns[0] - 300.0;
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(countdowns[i] - start, 300.0 * (i + 1), 1.0) << "countdown " << i;
     ASSERT_EQ(adsShown.size(), 3u) << "each countdown ends in an interstitial";
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(adsShown[i] - countdowns[i], 5.1, 0.5);
