@@ -80,9 +80,10 @@ void AdUnit::Load(const AdRequest& request) {
     std::string error = LoadError(network_, format_, settings);
     state_ = State::Loading;
     const std::uint64_t id = ++loadId_;
-    std::weak_ptr<AdUnit> self = weak_from_this();
-    Post(settings.loadLatency, [self, id, error = std::move(error)] {
-        if (auto unit = self.lock()) unit->DeliverLoad(id, error.empty(), error);
+    // The network holds the request until it answers, so an ad nobody else holds yet (an AdMob
+    // load) still gets its answer.
+    Post(settings.loadLatency, [unit = shared_from_this(), id, error = std::move(error)] {
+        unit->DeliverLoad(id, error.empty(), error);
     });
 }
 

@@ -7,30 +7,29 @@ namespace {
 
 bool mainThreadEvents = false;
 
-// The unit owns its load handlers and they own the unit until the one answer, so nothing else
-// needs to hold it while it loads; the answer breaks the cycle before handing the ad over.
+// The pending answer holds the unit while it loads (see AdUnit::Load); the handlers only look
+// it up, so nothing keeps it alive once the answer is handed over or dropped.
 void LoadFullScreen(AdFormat format, const std::string& unitId, const AdRequest& request,
                     AdmobSdk::LoadCallback callback) {
     auto ad = AdUnit::Create(AdNetwork::AdMob, format, unitId);
-    auto answer = [ad, callback = std::move(callback)](bool filled, const std::string& error) mutable {
-        std::shared_ptr<AdUnit> unit = std::move(ad);
-        AdmobSdk::LoadCallback handOver = std::move(callback);
-        unit->events.loaded = nullptr;
-        unit->events.failedToLoad = nullptr;
-        if (filled) {
-            handOver(unit, std::nullopt);
-        } else {
-            handOver(nullptr, error);
+    auto handOver = std::make_shared<AdmobSdk::LoadCallback>(std::move(callback));
+    const std::weak_ptr<AdUnit> weak = ad;
+    ad->events.loaded = [weak, handOver] {
+        if (auto unit = weak.lock()) {
+            const auto answer = handOver;  // clearing the handlers drops this closure
+            unit->events.loaded = nullptr;
+            unit->events.failedToLoad = nullptr;
+            (*answer)(unit, std::nullopt);
         }
     };
-    auto shared = std::make_shared<decltype(answer)>(std::move(answer));
-    ad->events.loaded = [shared] {
-        auto keep = shared;  // clearing the handlers inside drops the closure's own copy
-        (*keep)(true, {});
-    };
-    ad->events.failedToLoad = [shared](const std::string& error) {
-        auto keep = shared;
-        (*keep)(false, std::string(error));
+    ad->events.failedToLoad = [weak, handOver](const std::string& error) {
+        const auto answer = handOver;
+        const std::string text = error;
+        if (auto unit = weak.lock()) {
+            unit->events.loaded = nullptr;
+            unit->events.failedToLoad = nullptr;
+        }
+        (*answer)(nullptr, text);
     };
     ad->Load(request);
 }
