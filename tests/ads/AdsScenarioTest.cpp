@@ -17,6 +17,7 @@ namespace {
 class AdsInTheLevel : public test::LevelWorld {
 protected:
     AdsInTheLevel() {
+        engine::SetXdgRootForTests(test::AdsWorld::ProcessFolder());
         test::AdsWorld::ResetProcessState();
         engine::Settings::Set("adsLoadLatency", 0.5);
         engine::Settings::Set("adsShowSeconds", 3.0);
@@ -27,6 +28,10 @@ protected:
         engine::SetInterfacesReachableForTests(std::nullopt);
         engine::SetSystemLanguageOverride("");
         engine::ads::ResetAdNetworksForTests();
+        engine::Preferences::ResetSharedForTests();
+        engine::SetXdgRootForTests({});
+        std::error_code ignored;
+        std::filesystem::remove_all(test::AdsWorld::ProcessFolder(), ignored);
     }
     void Restart(const std::string& device) {
         game::VariblesGlobal::_Device = device;

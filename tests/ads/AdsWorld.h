@@ -2,6 +2,9 @@
 // A scene for the advertising tests: the game's classes and the real templates and settings,
 // the network fixed online, the simulated networks and consent service reset, fast loads, and
 // the process-wide advertising state back at its start values.
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "engine/platform/Network.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/platform/XdgPaths.h"
 #include "engine/resources/AssetsRoot.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/Scene.h"
@@ -36,6 +40,8 @@ namespace test {
 class AdsWorld : public ::testing::Test {
 public:
     AdsWorld() {
+        // Each test process keeps its own preferences: tests run side by side.
+        engine::SetXdgRootForTests(ProcessFolder());
         game::RegisterAllClasses();
         game::LoadProjectTables(HM_TEST_ASSETS_DIR);
         engine::SetAssetsRoot(HM_TEST_ASSETS_DIR);
@@ -54,6 +60,15 @@ public:
         engine::SetSystemLanguageOverride("");
         engine::ads::ResetAdNetworksForTests();
         engine::ResourceStore::Global().Clear();
+        engine::Preferences::ResetSharedForTests();
+        engine::SetXdgRootForTests({});
+        std::error_code ignored;
+        std::filesystem::remove_all(ProcessFolder(), ignored);
+    }
+
+    // A folder of this test process's own under the tests' home.
+    static std::filesystem::path ProcessFolder() {
+        return std::filesystem::path(HM_TEST_HOME) / ("ads-" + std::to_string(::getpid()));
     }
 
     static void ResetProcessState() {

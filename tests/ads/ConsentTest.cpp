@@ -16,7 +16,7 @@ class Consent : public test::AdsWorld {
 protected:
     Consent() : generated_(engine::GeneratedAssetsRoot()) {
         // A stand-in main menu where the real one is not in the assets.
-        const std::filesystem::path root = std::filesystem::path(HM_TEST_HOME) / "ads-scenes";
+        const std::filesystem::path root = ProcessFolder() / "scenes-root";
         std::filesystem::create_directories(root / "scenes");
         std::ofstream(root / "scenes" / "Main.json")
             << R"({"objects": [{"name": "MainMenu", "components": []}]})";
