@@ -18,7 +18,7 @@ struct OverlayText {
     bool overflow = false;
 };
 
-engine::GameObject& BuildOverlay(engine::Scene& scene, std::string name, const OverlayText& spec) {
+engine::GameObject& BuildOverlay(engine::Scene& scene, std::string name, const OverlayText& look) {
     engine::GameObject& root = scene.CreateObject(std::move(name));
     root.AddComponent<engine::RectTransform>().SetFill();
     root.AddComponent<engine::Canvas>().sortingOrder = kAdsOverlaySortingOrder;
@@ -28,11 +28,11 @@ engine::GameObject& BuildOverlay(engine::Scene& scene, std::string name, const O
     black.color = {0.0f, 0.0f, 0.0f, 1.0f};
     engine::GameObject& child = engine::CreateUiObject(root, "Text");
     auto& text = child.AddComponent<engine::Text>();
-    text.text = spec.text;
-    text.font = spec.font;
-    text.fontSize = spec.fontSize;
+    text.text = look.text;
+    text.font = look.font;
+    text.fontSize = look.fontSize;
     text.alignment = engine::TextAnchor::MiddleCenter;
-    if (spec.overflow) {
+    if (look.overflow) {
         text.horizontalOverflow = engine::HorizontalOverflow::Overflow;
         text.verticalOverflow = engine::VerticalOverflow::Overflow;
     }
