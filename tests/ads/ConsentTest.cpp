@@ -136,3 +136,27 @@ TEST_F(Consent, AResetForgetsTheAnswerGivenOnTheForm) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window's frame loop as far as the consent form can tell: not the headless one.
+class WindowLikeBackend final : public engine::FrameBackend {
+public:
+    bool PollEvents() override { return true; }
+    void Render(engine::Scene&) override {}
+    float NextFrameTime() override { return 1.0f / 60.0f; }
+};
+
+TEST_F(Consent, InAWindowTheFormWaitsForThePlayersAnswer) {
+    engine.SetBackend(std::make_unique<WindowLikeBackend>());
+    engine::Settings::Set("consentAnswer", "accept");
+    ASSERT_TRUE(engine.LoadSceneNow("Policy"));
+    Seconds(10);
+    EXPECT_EQ(Count("ConsentForm"), 1) << "nobody answered: no consent is assumed";
+    EXPECT_FALSE(game::ConsertController::_StateAD);
+    ASSERT_TRUE(engine::ui::PressPath("ConsentForm/Panel/DoNotConsent"));
+    EXPECT_GE(RunToMain(2), 0.0);
+    EXPECT_FALSE(game::ConsertController::_StateAD) << "refused on the form: ads stay off";
+}
+
+}  // namespace
