@@ -53,6 +53,8 @@ int LoadSettings(const engine::AppOptions& options) {
     VariblesGlobal::_Device = engine::Settings::Get<std::string>("device", "mobile");
     VariblesGlobal::_DEBUG = engine::Settings::Get<bool>("debug", false) || options.debug;
     VariblesGlobal::_GameMode = engine::Settings::Get<std::string>("mode", "ghost");
+    // The simulated ad networks and the consent service see no network either.
+    engine::SetOfflineMode(options.offline || engine::Settings::Get<bool>("offline", false));
     return 0;
 }
 
@@ -60,7 +62,6 @@ int LoadSettings(const engine::AppOptions& options) {
 void SetUpServices(const engine::AppOptions& options) {
     engine::InitLogFile(engine::StateDir() / "hollowmere.log");
     if (options.language) engine::SetSystemLanguageOverride(*options.language);
-    engine::SetOfflineMode(options.offline);
     engine::Analytics::SetClock([] { return engine::Time::time(); });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/scene/RegisterRenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "game/ads/AdsRegistration.h"
 #include "game/core/CoreRegistration.h"
 #include "game/danger/DangerRegistration.h"
 #include "game/enemy/ZombieVariants.h"
@@ -36,6 +37,7 @@ void RegisterAllClasses() {
     RegisterStory();
     RegisterRitual();
     RegisterProps();
+    RegisterAds();
 }
 
 }  // namespace game

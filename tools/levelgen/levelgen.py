@@ -1059,6 +1059,7 @@ FORBIDDEN = [("AtticHatch", (-2.25, ATTIC, -1.65)), ("AtticStairs", (-2.2, FIRST
 # The behaviour classes the game has: only these are attached from WIRING, so the level never names a
 # class the game lacks. Add a class here when its code lands, with its WIRING fields made real.
 BUILT_CLASSES = {
+    "ADSRavenfold",
     "AmbienceSound",
     "Candles",
     "CronePrimeCandle",
@@ -1082,6 +1083,7 @@ BUILT_CLASSES = {
 # once their classes are in BUILT_CLASSES; until then the objects stand as geometry with colliders.
 # Object references are written {"ref": "scene/path"}.
 WIRING = [
+    ("Bootstrap", "ADSRavenfold", {}),
     ("Grounds/Garage/Vice", "Vice", {"_PositionCraft": {"ref": "Grounds/Garage/ViceCraftPoint"}}),
     ("Locks/LarderLock", "LockDoor", {"_keys": ["KeyWhite"]}),
     ("Locks/GarageSideLock", "LockDoor", {"_keys": ["KeyYellow"]}),
