@@ -48,11 +48,11 @@ void LoadGameCronePrime::OnLevelSetup() {
     EventManager::Subscribe("PromoEnd", EventCallback::Bind(*this, &LoadGameCronePrime::PromoEnd));
 }
 
+// A level without the enemy's marker (a test room) has no such enemy.
 template <class Marker>
 void SpawnAt(engine::Scene& scene, const char* path) {
-    const Marker* marker = scene.FindObjectOfType<Marker>();
-    const glm::vec3 at = marker ? marker->transform().position() : glm::vec3(0.0f);
-    engine::Instantiate(path, at, glm::quat(1, 0, 0, 0));
+    if (const Marker* marker = scene.FindObjectOfType<Marker>())
+        engine::Instantiate(path, marker->transform().position(), glm::quat(1, 0, 0, 0));
 }
 
 void LoadGameCronePrime::PromoEnd() {

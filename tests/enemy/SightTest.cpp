@@ -118,5 +118,18 @@ TEST_F(SightEdge, AnEnemyThatMustNotAttackNeverSees) {
     EXPECT_EQ(bot.LookForPlayer(), Sighting::None);
 }
 
+// A pausing screen (backpack, settings) opened in an enemy's view and reach does not save the player.
+TEST_F(SightEdge, APauseDoesNotStopACatch) {
+    Player({0, 0, -20});
+    game::BotController& bot = FrozenEnemy();
+    PlacePlayer({0, 0, 1.5f});
+    Frames(1);
+    game::VariblesGlobal::_GamePause = true;
+    bot.setEnabled(true);
+    Frames(2);
+    EXPECT_EQ(player->PlayerState, "dead");
+    EXPECT_EQ(player->_WhoKillMe, "Crone");
+}
+
 }  // namespace
 }  // namespace test

@@ -111,9 +111,12 @@ TEST_P(Transitions, WhatEachCallLeadsTo) {
     EXPECT_FALSE(b._isPlayerVisible);
     const bool home = glm::distance(b.transform().position(), kHome + glm::vec3(0, 1, 0)) < 1.01f;
     EXPECT_EQ(home, std::string(c.name).find("sends") != std::string::npos) << "home or not";
-    if (c.state == 1) EXPECT_LT(glm::distance(b._GoTo, player->transform().position()), 0.01f);
-    if (c.state == 3 && b._botState == "norm")
+    if (c.state == 1) {
+        EXPECT_LT(glm::distance(b._GoTo, player->transform().position()), 0.01f);
+    }
+    if (c.state == 3 && b._botState == "norm") {
         EXPECT_LT(glm::distance(b._GoTo, game::BotHelper::instance->transform().position()), 0.01f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Transitions, ::testing::ValuesIn(kTransitions), [](const auto& info) {
@@ -218,6 +221,19 @@ TEST_F(States, AKnockedDownEnemyReturnsOnlyOutOfThePlayersSight) {
     EXPECT_EQ(bot->_botState, "norm");
     EXPECT_FALSE(bot->_isPlayerVisible);
     EXPECT_EQ(scene().FindObjectOfType<game::BotEnemyRagDoll>(), nullptr);
+}
+
+// Two enemies bumping into each other: the one farther from the player holds back.
+TEST_F(States, OfTwoTouchingEnemiesTheFartherHoldsBack) {
+    bot->TeleportTo({-20, 0, 20});  // apart first, so that they meet below
+    Frames(2);
+    game::BotController& other = Crone(kHome);
+    bot->TeleportTo({0, 0, -4});
+    other.TeleportTo({0, 0, -3.6f});  // nearer the player at (5, 0, 5)
+    Frames(3);
+    EXPECT_EQ(bot->_botState, "wait");
+    EXPECT_FLOAT_EQ(bot->_timerState5, 3.0f);
+    EXPECT_EQ(other._botState, "norm");
 }
 
 TEST_F(States, WithoutARagdollAKnockDownIsIgnored) {

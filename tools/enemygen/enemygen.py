@@ -145,9 +145,10 @@ def ragdoll(name):
     def part(pname, pos, size, color, shape="capsule", mass=6.0, joints=(), children=()):
         collider = (comp("BoxCollider", size=list(size)) if shape == "box" else
                     comp("CapsuleCollider", radius=max(size[0], size[2]) / 2, height=size[1]))
+        # The "Ragdoll" layer: the player walks through the limbs instead of stumbling on them.
         return node(pname, pos, None, None,
                     [comp("Rigidbody", mass=mass, angularDrag=0.4, drag=0.05), collider] + list(joints),
-                    [mesh(shape, color, (0, 0, 0), size)] + list(children))
+                    [mesh(shape, color, (0, 0, 0), size)] + list(children), layer="Ragdoll")
 
     def cone(parent, anchor, axis, s1=40, s2=40, tw=15):
         return comp("ConeTwistJoint", connectedBody={"ref": parent}, anchor=anchor, axis=axis, swingSpan1=s1,
@@ -184,7 +185,7 @@ def ragdoll(name):
         comp("Rigidbody", mass=10, angularDrag=0.4, drag=0.05),
         comp("BoxCollider", size=[t[0], 0.22, t[2]], center=[0, hip, 0]),
         comp("BotEnemyRagDoll", _Body={"ref": ""}, _TimeWait=60),
-    ], [mesh("box", f["cloth"], (0, hip, 0), (t[0], 0.22, t[2]))] + parts, layer="Enemy")
+    ], [mesh("box", f["cloth"], (0, hip, 0), (t[0], 0.22, t[2]))] + parts, layer="Ragdoll")
     return pelvis
 
 
