@@ -83,7 +83,8 @@ TEST_F(Danger, AGrenadeDeathOnTheLastLifeEndsTheRun) {
     for (const LivesCase& c : cases) {
         game::VariblesGlobal::_Lifes = c.lives;
         player->PlayerState = "dead";
-        engine::GameObject* camera = engine::Instantiate("E/FPSController/CameraDead", {0, 1.5f, 0}, glm::quat(1, 0, 0, 0));
+        engine::GameObject* camera =
+            engine::Instantiate("E/FPSController/CameraDead", {0, 1.5f, 0}, glm::quat(1, 0, 0, 0));
         ASSERT_NE(camera, nullptr);
         camera->GetComponent<game::CameraDead>()->_Power = {0, 0, 500};
         Frames(2);
@@ -156,7 +157,8 @@ TEST_F(Danger, KillCutsceneBloodFollowsItsCountAndGoesWithIt) {
         EXPECT_EQ(scene().FindObjectOfType<game::CanvasBlood>() != nullptr, c.splashes > 0);
         scene().Destroy(cutscene);
         Frames(2);
-        EXPECT_EQ(scene().FindObjectOfType<game::CanvasBlood>(), nullptr) << "the blood outlived its cutscene";
+        EXPECT_EQ(scene().FindObjectOfType<game::CanvasBlood>(), nullptr)
+            << "the blood outlived its cutscene";
     }
 }
 
@@ -181,7 +183,9 @@ TEST_F(Danger, AWardrobeRefusesOnlyRightAfterASighting) {
         player->_EnemySeeYou = c.flag;
         bot._lastSightingTime = engine::Time::time() - c.secondsAgo;
         EXPECT_EQ(game::ShkaffHide::SeenTooRecently(), c.refused) << c.name;
-        if (!c.refused) EXPECT_FALSE(player->_EnemySeeYou) << c.name;
+        if (!c.refused) {
+            EXPECT_FALSE(player->_EnemySeeYou) << c.name;
+        }
     }
 }
 
@@ -211,7 +215,8 @@ TEST_F(Danger, HidingInAWardrobeAndComingOut) {
     hide._Action();  // already hiding: nothing
     Seconds(0.4f);
     EXPECT_FALSE(hide.isRotating);
-    EXPECT_LT(glm::length(glm::eulerAngles(door.transform().localRotation())), 1e-4f) << "the door stays open";
+    EXPECT_LT(glm::length(glm::eulerAngles(door.transform().localRotation())), 1e-4f)
+        << "the door stays open";
     auto* screen = scene().FindObjectOfType<game::CanvasHidePlayer>();
     ASSERT_NE(screen, nullptr);
     screen->_Show();

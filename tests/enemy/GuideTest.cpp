@@ -26,7 +26,8 @@ protected:
         target->transform().setPosition({0, 0.5f, 14});
     }
     game::BotSearchObject* Make() {
-        engine::GameObject* made = engine::Instantiate("E/Bot/BotSearchObject", player->transform().position(), glm::quat(1, 0, 0, 0));
+        engine::GameObject* made = engine::Instantiate("E/Bot/BotSearchObject",
+                                                       player->transform().position(), glm::quat(1, 0, 0, 0));
         auto* guide = made ? made->GetComponent<game::BotSearchObject>() : nullptr;
         if (guide) guide->_Target = engine::Ref<engine::GameObject>(*target);
         return guide;

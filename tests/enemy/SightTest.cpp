@@ -26,7 +26,9 @@ struct SightCase {
     Sighting expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const SightCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const SightCase& c) {
+    return out << c.name;
+}
 
 class Sight : public EnemyWorld, public ::testing::WithParamInterface<SightCase> {
 protected:

@@ -27,9 +27,9 @@
 namespace {
 
 struct Shot {
-    std::string mode;     // "ghost" keeps the posed enemies from catching anyone
-    bool hallView;        // the fixed hall camera, else the player's own view
-    double stageAt;       // game seconds
+    std::string mode;  // "ghost" keeps the posed enemies from catching anyone
+    bool hallView;     // the fixed hall camera, else the player's own view
+    double stageAt;    // game seconds
     double pictureAt;
     std::function<void(engine::Scene&)> stage;
 };
@@ -64,8 +64,16 @@ void Catch(engine::Scene& scene) {
 
 std::vector<std::pair<std::string, Shot>> Shots() {
     return {
-        {"crone", {"ghost", true, 2.0, 4.0, [](engine::Scene& s) { Pose(s, "Crone", {0.3f, 0.3f, -3.9f}, 195); }}},
-        {"elder", {"ghost", true, 2.0, 4.0, [](engine::Scene& s) { Pose(s, "Elder", {0.4f, 0.3f, -3.4f}, 170); }}},
+        {"crone",
+         {"ghost", true, 2.0, 4.0,
+          [](engine::Scene& s) {
+              Pose(s, "Crone", {0.3f, 0.3f, -3.9f}, 195);
+          }}},
+        {"elder",
+         {"ghost", true, 2.0, 4.0,
+          [](engine::Scene& s) {
+              Pose(s, "Elder", {0.4f, 0.3f, -3.4f}, 170);
+          }}},
         {"ragdoll",
          {"ghost", true, 2.0, 5.5,
           [](engine::Scene& s) {
@@ -80,7 +88,8 @@ std::vector<std::pair<std::string, Shot>> Shots() {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: enemyshot --shot crone|elder|ragdoll|kill|lifeloss --out FILE.jpg [--size WxH]\n");
+    std::fprintf(stderr,
+                 "usage: enemyshot --shot crone|elder|ragdoll|kill|lifeloss --out FILE.jpg [--size WxH]\n");
     return 2;
 }
 
@@ -104,7 +113,8 @@ int main(int argc, char** argv) {
     for (const auto& [name, s] : shots)
         if (name == shotName) shot = &s;
     if (!shot) return Usage();
-    passOn.insert(passOn.end(), {"--at", std::to_string(shot->pictureAt), "--device", "desktop", "--mode", shot->mode});
+    passOn.insert(passOn.end(),
+                  {"--at", std::to_string(shot->pictureAt), "--device", "desktop", "--mode", shot->mode});
     if (shot->hallView) passOn.insert(passOn.end(), {"--set", "camera=Views/ViewHall"});
     const engine::ParseOutcome parsed = engine::ParseCommandLine(passOn);
     if (!parsed.error.empty()) return Usage();
