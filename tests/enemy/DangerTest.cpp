@@ -226,6 +226,30 @@ TEST_F(Danger, HidingInAWardrobeAndComingOut) {
     EXPECT_EQ(scene().FindObjectOfType<game::CanvasHidePlayer>(), nullptr);
 }
 
+// In each enemy's second kill cutscene the camera is knocked over 2.4 s in: the Elder's falls back,
+// the Crone's to the right.
+TEST_F(Danger, TheSecondKillCutscenesKnockTheCameraOver) {
+    struct Case {
+        const char* path;
+        glm::vec3 away;  // in the camera's own axes
+    };
+    for (const Case& c : {Case{"_CronePrime/Kills/ElderZombieKill1", {0, 0, -1}},
+                          Case{"_CronePrime/Kills/CroneZombieKill1", {1, 0, 0}}}) {
+        engine::GameObject* cutscene = engine::Instantiate(c.path, {0, 0, 10}, glm::quat(1, 0, 0, 0));
+        ASSERT_NE(cutscene, nullptr) << c.path;
+        engine::Transform& camera = *cutscene->transform().Find("Camera");
+        const glm::vec3 start = camera.position();
+        const glm::vec3 away = camera.rotation() * c.away;
+        Seconds(2.3f);
+        EXPECT_EQ(camera.gameObject().GetComponent<engine::Rigidbody>(), nullptr) << c.path << ": knocked early";
+        Seconds(0.6f);
+        EXPECT_NE(camera.gameObject().GetComponent<engine::Rigidbody>(), nullptr) << c.path;
+        EXPECT_GT(glm::dot(camera.position() - start, away), 0.5f) << c.path << ": not knocked the right way";
+        scene().Destroy(*cutscene);
+        Frames(2);
+    }
+}
+
 // The last life with no bad-ending cutscene or result screen in the build: nothing is put up.
 TEST_F(Danger, TheLosingEndPutsUpWhatExists) {
     EXPECT_EQ(game::StartLosingEnd("Promo/Scenes/Game0/NoSuchEnding"), "");

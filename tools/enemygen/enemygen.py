@@ -255,10 +255,7 @@ def kill_clip(name):
                        "keys": [[0, [0, 1.45, 2.6]], [1.5, [0.05, 1.35, 2.5]], [2.6, [0.1, 0.9, 2.7]],
                                 [length, [0.15, 0.35, 2.9]]]})
         tracks.append({"target": "Camera", "property": "lookAt", "object": "Focus"})
-    else:
-        # Until the knock the camera looks at the face; afterwards its body takes over.
-        tracks.append({"target": "Camera", "property": "position", "interpolation": "smooth",
-                       "keys": [[0, [0, 1.45, 2.6]], [2.3, [0, 1.4, 2.5]]]})
+    # With a knock the camera has no track: a clip holding its last pose would pin it against its body.
     return {"length": length, "loop": False, "tracks": tracks, "events": []}
 
 
