@@ -48,12 +48,16 @@ void LoadGameCronePrime::OnLevelSetup() {
     EventManager::Subscribe("PromoEnd", EventCallback::Bind(*this, &LoadGameCronePrime::PromoEnd));
 }
 
+namespace {
+
 // A level without the enemy's marker (a test room) has no such enemy.
 template <class Marker>
 void SpawnAt(engine::Scene& scene, const char* path) {
     if (const Marker* marker = scene.FindObjectOfType<Marker>())
         engine::Instantiate(path, marker->transform().position(), glm::quat(1, 0, 0, 0));
 }
+
+}  // namespace
 
 void LoadGameCronePrime::PromoEnd() {
     if (promoEnded_) return;
