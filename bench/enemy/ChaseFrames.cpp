@@ -25,6 +25,6 @@ int main(int argc, char** argv) {
     int chasing = 0;
     for (auto* bot : play.enemies()) chasing += bot->_isPlayerVisible ? 1 : 0;
     std::printf("enemies chasing at the end: %d\n", chasing);
-    std::printf("%s\n", stats.ToJsonLine(play.engine.scene().objectCount()).c_str());
+    std::printf("%s\n", stats.ToJsonLine(play.engine.scene().objectCount(), play.engine.scene().StateHash()).c_str());
     return chasing == 2 ? 0 : 1;
 }
