@@ -5,6 +5,22 @@ function(hm_add_library name)
     add_library(${name} STATIC ${ARG_SOURCES})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    # Recorded for the layering check (cmake/Layering.cmake).
+    set_property(GLOBAL APPEND PROPERTY HM_LIBRARIES ${name})
+    set_property(GLOBAL PROPERTY HM_LIBRARY_${name}_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    set_property(GLOBAL PROPERTY HM_LIBRARY_${name}_SOURCES ${ARG_SOURCES})
+    set_property(GLOBAL PROPERTY HM_LIBRARY_${name}_DEPS ${ARG_DEPS})
+endfunction()
+
+# hm_add_header_library(NAME [DEPS ...]) — headers only, included as "<folder>/<Header>.h".
+function(hm_add_header_library name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    set_property(GLOBAL APPEND PROPERTY HM_LIBRARIES ${name})
+    set_property(GLOBAL PROPERTY HM_LIBRARY_${name}_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    set_property(GLOBAL PROPERTY HM_LIBRARY_${name}_DEPS ${ARG_DEPS})
 endfunction()
 
 # hm_add_test(NAME [OPENS_GL] SOURCES... DEPS ...) — one GoogleTest executable registered with CTest.
