@@ -6,7 +6,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/scene/RegisterRenderComponents.h"
 #include "engine/ui/UiComponents.h"
-#include "game/core/CoreRegistration.h"
+#include "game/core/level/CoreRegistration.h"
 #include "game/frontend/CanvasSetup.h"
 #include "game/items/ItemsRegistration.h"
 #include "game/player/PlayerRegistration.h"

@@ -1,4 +1,4 @@
-#include "game/core/LoadGame.h"
+#include "game/core/level/LoadGame.h"
 
 #include "engine/input/Input.h"
 #include "engine/platform/Analytics.h"
@@ -7,7 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameConstants.h"
-#include "game/core/LevelSetup.h"
+#include "game/core/level/LevelSetup.h"
 #include "game/core/PrefabManager.h"
 #include "game/core/ResourcePaths.h"
 #include "game/core/VariblesGlobal.h"
