@@ -26,7 +26,9 @@ void FPSHand::OnDestroy() {
 
 namespace Hand {
 
-const std::string& Item() { return VariblesGlobal::_ItemInHand; }
+const std::string& Item() {
+    return VariblesGlobal::_ItemInHand;
+}
 
 void Hold(const std::string& itemName) {
     VariblesGlobal::_ItemInHand = itemName;

@@ -23,8 +23,8 @@ public:
     // The running player's hand; none while there is no player.
     static inline engine::Ref<FPSHand> instance;
 
-    engine::Ref<engine::GameObject> body;                // the player, for where drops land
-    engine::Ref<engine::CharacterController> capsule;    // its capsule: drops land at its feet
+    engine::Ref<engine::GameObject> body;                      // the player, for where drops land
+    engine::Ref<engine::CharacterController> capsule;          // its capsule: drops land at its feet
     std::function<void(float boost, float until)> speedBoost;  // a drink's extra speed, until game time
 
     // Where an item dropped from the hand lands, or false without a player.

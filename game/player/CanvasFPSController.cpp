@@ -41,7 +41,8 @@ void CanvasFPSController::Start() {
     EventManager::Subscribe("ChangeLifes", EventCallback::Bind(*this, &CanvasFPSController::ChangeLifes));
     // The inventory announces what the hand holds and when the backpack is found.
     EventManager::Subscribe("HandChanged", EventCallback::Bind(*this, &CanvasFPSController::FollowHand));
-    EventManager::Subscribe("BackpackFound", EventCallback::Bind(*this, &CanvasFPSController::_ShowBackPackIco));
+    EventManager::Subscribe("BackpackFound",
+                            EventCallback::Bind(*this, &CanvasFPSController::_ShowBackPackIco));
 }
 
 void CanvasFPSController::OnDestroy() {
@@ -115,7 +116,9 @@ void CanvasFPSController::_HideHand() {
     isShowhand = false;
 }
 
-void CanvasFPSController::FollowHand() { Show(_DropObject, !Hand::Item().empty()); }
+void CanvasFPSController::FollowHand() {
+    Show(_DropObject, !Hand::Item().empty());
+}
 void CanvasFPSController::_ShowDrop() { Show(_DropObject, true); }
 void CanvasFPSController::_HideDrop() { Show(_DropObject, false); }
 
