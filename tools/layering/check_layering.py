@@ -124,9 +124,12 @@ def hidden_dependencies(root, libs, graph):
     faults = []
     for name, lib in sorted(libs.items()):
         allowed = reachable(graph, name) | {name}
-        files = [root / lib["dir"] / s for s in lib["sources"]]
-        files += [root / lib["dir"] / (Path(s).with_suffix(".h")) for s in lib["sources"]]
-        for path in files:
+        folder = root / lib["dir"]
+        files = {folder / s for s in lib["sources"]} | {folder / Path(s).with_suffix(".h") for s in lib["sources"]}
+        # Headers with no source of their own belong to the libraries of their folder.
+        for source_dir in {(folder / s).parent for s in lib["sources"]} or {folder}:
+            files |= {h for h in source_dir.glob("*.h") if not h.with_suffix(".cpp").exists()}
+        for path in sorted(files):
             if not path.exists():
                 continue
             for inc in includes(path):
