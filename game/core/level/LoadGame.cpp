@@ -13,6 +13,7 @@
 #include "game/core/VariblesGlobal.h"
 #include "game/frontend/SaveLoad.h"
 #include "game/items/BackpackManager.h"
+#include "game/items/Hand.h"
 #include "game/text/TextTables.h"
 
 namespace game {
@@ -35,7 +36,7 @@ void LoadGame::_ResetVaribles() {
         BackpackManager::_MaxColsItemsInBackPack = m.backpackSlots;
         VariblesGlobal::_Lifes = m.lives;
     }
-    VariblesGlobal::_ItemInHand.clear();
+    Hand::Clear();
 }
 
 void LoadGame::Start() {
