@@ -100,7 +100,9 @@ void Engine::Run(const std::function<bool(const RunProgress&)>& stop, RunStats* 
         Frame(dt);
         progress.simulatedSeconds += dt;
         ++progress.frames;
-        if (stats) stats->FrameDone(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), dt);
+        if (stats)
+            stats->FrameDone(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(),
+                             dt);
     }
 }
 

@@ -231,7 +231,8 @@ void Scene::RunSystems(FramePhase phase, float dt) {
 }
 
 void Scene::RunSystemsUpdate(float dt) {
-    for (FramePhase phase : {FramePhase::Update, FramePhase::Animation, FramePhase::Navigation, FramePhase::Ui})
+    for (FramePhase phase :
+         {FramePhase::Update, FramePhase::Animation, FramePhase::Navigation, FramePhase::Ui})
         RunSystems(phase, dt);
 }
 

@@ -7,8 +7,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/PrefabManager.h"
 #include "game/core/VariblesGlobal.h"
-#include "game/player/CanvasFPSController.h"
-#include "game/player/FPSController.h"
+#include "game/items/Hand.h"
 
 namespace game {
 
@@ -23,7 +22,8 @@ void Lighter::_CreateUi() {
 
 void Backpack::_Action() {
     const glm::vec3 where = transform().position();
-    if (CanvasFPSController* hud = CanvasFPSController::instance.get()) hud->_ShowBackPackIco();
+    // The HUD follows this and puts up the backpack button with its store.
+    EventManager::TriggerEvent("BackpackFound");
     _Destroy();
     InstantiateCached("E/Sounds/Item", where, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
@@ -37,9 +37,8 @@ void QuickUseScreen::_Click() {
         ++VariblesGlobal::_Lifes;
         EventManager::TriggerEvent("ChangeLifes");
     }
-    if (FPSController* player = FPSController::instance.get()) {
-        player->SpeedBoost = effect_.boost;
-        player->SpeedBoostTime = static_cast<float>(engine::Time::time()) + effect_.seconds;
+    if (FPSHand* hand = FPSHand::instance.get(); hand && hand->speedBoost) {
+        hand->speedBoost(effect_.boost, static_cast<float>(engine::Time::time()) + effect_.seconds);
     }
     gameObject().SetActive(false);
     scene().Destroy(gameObject());

@@ -4,7 +4,6 @@
 #include "game/items/BackpackManager.h"
 #include "game/items/CanvasBackPack.h"
 #include "game/items/CanvasCraft.h"
-#include "game/items/IngredientManager.h"
 #include "game/items/InteractableItem.h"
 #include "game/items/ItemKinds.h"
 #include "game/items/Vice.h"
@@ -18,7 +17,6 @@ void RegisterItems() {
     RegisterCanvasBackPack();
     RegisterVice();
     RegisterCanvasCraft();
-    RegisterIngredientManager();
 }
 
 }  // namespace game

@@ -96,10 +96,12 @@ engine::SdlBackend* OpenWindow(const engine::AppOptions& options, engine::Engine
 
 int RunFrames(const engine::AppOptions& options, engine::Engine& engine, engine::SdlBackend* window) {
     engine::RunStats stats;
-    engine.Run([&options](const engine::RunProgress& progress) { return ShouldStop(options, progress); }, &stats);
+    engine.Run([&options](const engine::RunProgress& progress) { return ShouldStop(options, progress); },
+               &stats);
     if (window && options.stats) window->ReportStats(stats);
     if (options.stats) {
-        std::printf("%s\n", stats.ToJsonLine(engine.scene().objectCount(), engine.scene().StateHash()).c_str());
+        std::printf("%s\n",
+                    stats.ToJsonLine(engine.scene().objectCount(), engine.scene().StateHash()).c_str());
     }
     return window && !window->ok() ? 1 : 0;
 }
@@ -117,7 +119,8 @@ int RunGame(const engine::AppOptions& options) {
     }
     if (options.assets) engine::SetAssetsRoot(*options.assets);
     if (engine::AssetsRoot().empty()) {
-        std::fprintf(stderr, "hollowmere: no data folder beside the executable nor in %s (try --assets DIR)\n",
+        std::fprintf(stderr,
+                     "hollowmere: no data folder beside the executable nor in %s (try --assets DIR)\n",
                      engine::InstalledDataFolder().c_str());
         return 1;
     }

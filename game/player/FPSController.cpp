@@ -43,6 +43,17 @@ void FPSController::Start() {
     RotateJoystick = scene().FindObjectOfType<engine::DynamicJoystick>();
     if (auto* look = RotateJoystick.get()) look->onDragFlag = [](bool moved) { Moved = moved; };
     m_CharacterController = gameObject().GetComponent<engine::CharacterController>();
+    if (game::FPSHand* hand = FPSHand.get()) {
+        game::FPSHand::instance = hand;
+        hand->body = gameObject();
+        hand->capsule = m_CharacterController;
+        hand->speedBoost = [self = engine::Ref<FPSController>(*this)](float boost, float until) {
+            if (FPSController* player = self.get()) {
+                player->SpeedBoost = boost;
+                player->SpeedBoostTime = until;
+            }
+        };
+    }
     SpeedCurrent = SpeedWalk;
     MovePlayerToSpawnPoint();
     layerMaskIgnore = engine::Layers::GetMask({"Player", "Ignore Raycast"});
