@@ -26,6 +26,7 @@ public:
     engine::Ref<engine::GameObject> body;                      // the player, for where drops land
     engine::Ref<engine::CharacterController> capsule;          // its capsule: drops land at its feet
     std::function<void(float boost, float until)> speedBoost;  // a drink's extra speed, until game time
+    std::function<bool()> playing;  // the player is in play: not hiding, dead or escaping
 
     // Where an item dropped from the hand lands, or false without a player.
     bool DropPoint(glm::vec3& out) const;

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameConstants.h"
 #include "game/core/PrefabManager.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/items/Hand.h"
@@ -20,6 +21,16 @@ void Lighter::_CreateUi() {
     if (engine::GameObject* f = flame.get()) f->SetActive(true);
 }
 
+void MolotovСocktail::Start() {
+    PickupItem::Start();
+    if (engine::GameObject* f = flame.get()) f->SetActive(false);
+}
+
+bool QuickUseKeyAllowed() {
+    const FPSHand* hand = FPSHand::instance.get();
+    return !VariblesGlobal::_GamePause && hand && hand->playing && hand->playing();
+}
+
 void Backpack::_Action() {
     const glm::vec3 where = transform().position();
     // The HUD follows this and puts up the backpack button with its store.
@@ -29,7 +40,7 @@ void Backpack::_Action() {
 }
 
 void QuickUseScreen::Update() {
-    if (engine::Input::GetKeyDown(engine::Key::Q)) _Click();
+    if (engine::Input::GetKeyDown(engine::Key::Q) && QuickUseKeyAllowed()) _Click();
 }
 
 void QuickUseScreen::_Click() {
@@ -87,7 +98,9 @@ void RegisterItemKinds() {
     AddKind<Wrench>("Wrench");
     AddKind<Grenade>("Grenade");
     AddKind<GrenadeTrap>("GrenadeTrap");
-    AddKind<MolotovСocktail>("MolotovСocktail");
+    engine::ClassRegistry::Global()
+        .Add<MolotovСocktail, InteractableItem>("MolotovСocktail")
+        .Field("flame", &MolotovСocktail::flame);
     AddKind<SmokeBomb>("SmokeBomb");
     AddKind<DetectorDvijeniya>("DetectorDvijeniya");
     AddKind<DetectorDvijeniyaHead>("DetectorDvijeniyaHead");

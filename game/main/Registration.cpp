@@ -9,6 +9,7 @@
 #include "game/ads/AdsRegistration.h"
 #include "game/core/level/CoreRegistration.h"
 #include "game/danger/DangerRegistration.h"
+#include "game/danger/DefenceRegistration.h"
 #include "game/enemy/ZombieVariants.h"
 #include "game/frontend/FrontendRegistration.h"
 #include "game/items/IngredientManager.h"
@@ -34,6 +35,7 @@ void RegisterAllClasses() {
     RegisterIngredientManager();
     RegisterEnemies();
     RegisterDanger();
+    RegisterDefences();
     RegisterFrontend();
     RegisterTextComponents();
     RegisterStory();

@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Joystick.h"
+#include "game/core/GameConstants.h"
 #include "game/core/Markers.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/items/InteractableItem.h"
@@ -52,6 +53,10 @@ void FPSController::Start() {
                 player->SpeedBoost = boost;
                 player->SpeedBoostTime = until;
             }
+        };
+        hand->playing = [self = engine::Ref<FPSController>(*this)] {
+            const FPSController* player = self.get();
+            return player && player->PlayerState == PlayerStateConstants::Norm;
         };
     }
     SpeedCurrent = SpeedWalk;
