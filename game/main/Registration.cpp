@@ -12,6 +12,8 @@
 #include "game/player/PlayerRegistration.h"
 #include "game/story/PromoStart.h"
 #include "game/text/TextComponents.h"
+#include "game/world/obstacles/ObstaclesRegistration.h"
+#include "game/world/power/PowerPuzzle.h"
 #include "game/world/props/PropsRegistration.h"
 #include "game/world/ritual/RitualRegistration.h"
 
@@ -32,6 +34,8 @@ void RegisterAllClasses() {
     RegisterPromoStart();
     RegisterRitual();
     RegisterProps();
+    RegisterWorldObstacles();
+    RegisterPowerPuzzle();
 }
 
 }  // namespace game
