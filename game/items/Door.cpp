@@ -52,6 +52,13 @@ void Door::Start() {
     const glm::vec3 euler = transform().eulerAngles();
     AngleY = euler.y;
     AngleX = euler.x;
+    closedRoll_ = euler.z;
+}
+
+glm::vec3 Door::Pose(bool open) const {
+    // Built from the recorded angles, never read back: an angle past 90 degrees about the horizontal
+    // axis reads back as another triple, and the door must return exactly to where it was shut.
+    return {open && _X ? AngleX + Angle : AngleX, open && _Y ? AngleY + Angle : AngleY, closedRoll_};
 }
 
 void Door::_Action() {
@@ -68,10 +75,7 @@ void Door::_Action() {
 
 void Door::Swing() {
     closePending_ = false;
-    glm::vec3 euler = transform().eulerAngles();
-    if (_Y) euler.y = _Open ? AngleY : AngleY + Angle;
-    if (_X) euler.x = _Open ? AngleX : AngleX + Angle;
-    transform().setEulerAngles(euler);
+    transform().setEulerAngles(Pose(!_Open));
     _Open = !_Open;
     if (_Open) _OpenTime = static_cast<float>(engine::Time::time());
     if (engine::GameObject* ring = _Ring.get()) {
@@ -99,8 +103,8 @@ engine::Routine Door::CloseAfterWait() {
 bool Door::_PathBlocked() const {
     const engine::BoxCollider* leaf = Leaf();
     if (!leaf || !_Open) return false;
-    const glm::vec3 open = transform().eulerAngles();
-    const glm::vec3 closed(_X ? AngleX : open.x, _Y ? AngleY : open.y, open.z);
+    const glm::vec3 open = Pose(true);
+    const glm::vec3 closed = Pose(false);
     std::array<engine::Aabb, kSweepSamples + 1> sweep;
     for (int i = 0; i <= kSweepSamples; ++i) {
         const float t = static_cast<float>(i) / kSweepSamples;

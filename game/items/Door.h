@@ -40,8 +40,10 @@ private:
     engine::Routine CloseAfterWait();
     engine::Routine _CloseDoor();
     const engine::BoxCollider* Leaf() const;
+    glm::vec3 Pose(bool open) const;  // Euler angles of the leaf open or shut
 
     bool closePending_ = false;  // a close waits for the leaf's path to clear
+    float closedRoll_ = 0.0f;    // the third angle of the shut leaf
 };
 
 void RegisterDoor();
