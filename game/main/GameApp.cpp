@@ -20,6 +20,7 @@
 #include "game/core/SetupGame.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/main/GameSetup.h"
+#include "game/main/Stage.h"
 #include "game/main/Viewpoint.h"
 
 namespace game {
@@ -131,6 +132,7 @@ int RunGame(const engine::AppOptions& options) {
         return 1;
     }
     ActivateViewpoint(engine.scene());
+    StageLevel(engine.scene());
     return RunFrames(options, engine, window);
 }
 

@@ -979,6 +979,9 @@ def views():
         view("ViewBasement", (9.2, BASEMENT + 1.7, 1.0), (10, -70, 0)),
         view("ViewGarage", (14.8, GARAGE_FLOOR + 1.7, -5.4), (12, 48, 0)),
         view("ViewGrounds", (8, 2.2, -30), (6, -10, 0)),
+        view("ViewTransformer", (23.0, 1.8, -31.2), (14, 180, 0)),
+        view("ViewCrates", (15.0, GARAGE_FLOOR + 1.7, -5.3), (22, 12, 0)),
+        view("ViewCellar", (3.9, BASEMENT + 2.2, 3.5), (34, -90, 0)),
     ])
 
 
