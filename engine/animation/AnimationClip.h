@@ -8,6 +8,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/scene/ClassRegistry.h"
+
 namespace engine {
 
 // From `a` (u = 0) to `b` (u = 1) along the shorter arc.
@@ -52,12 +54,14 @@ struct Track {
 
 // At `time` seconds, call `operation` on a component of the object at `target` (same
 // path rules as tracks): the component of class `component`, or if that is empty the
-// first component whose class has the operation.
+// first component whose class has the operation. An operation with one argument gets
+// `argument` (a plain value from the clip's "argument"; events bind no objects).
 struct ClipEvent {
     float time = 0.0f;
     std::string target;
     std::string component;
     std::string operation;
+    OperationArgument argument;
 };
 
 struct AnimationClip {

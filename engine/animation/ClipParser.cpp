@@ -123,6 +123,11 @@ bool ReadEvent(const json& data, ClipEvent& event, std::string& error) {
     event.target = data.value("target", std::string());
     event.component = data.value("component", std::string());
     event.operation = data["operation"].get<std::string>();
+    if (const json argument = data.value("argument", json()); !argument.is_null()) {
+        if (argument.is_object()) return error = "an event's \"argument\" is a plain value, not an object", false;
+        event.argument.value = argument;
+        event.argument.bound = true;
+    }
     return true;
 }
 

@@ -303,7 +303,7 @@ void PoseBinding::FireEvent(int state, std::size_t index) const {
                    event.operation);
         return;
     }
-    ClassRegistry::Global().Invoke(*component, event.operation);
+    ClassRegistry::Global().Invoke(*component, event.operation, event.argument);
 }
 
 }  // namespace engine

@@ -186,9 +186,10 @@ std::string CommandLineHelp(const std::string& program) {
         "  --replay FILE        play a recorded run again and compare its end state\n"
         "  --stats              print one JSON line of run figures at exit\n"
         "  --set KEY=VALUE      override a build setting\n"
-        "  --assets DIR         data folder\n"
+        "  --assets DIR         data folder (default: share/hollowmere beside the binary's folder)\n"
         "  --windowed | --fullscreen, --size WxH\n"
-        "  --screenshot FILE --at SECONDS   save a picture of the running scene and exit (not with --headless)\n"
+        "  --screenshot FILE --at SECONDS   save a picture of the running scene and exit\n"
+        "                       (JPEG when FILE ends in .jpg, else PNG)\n"
         "  --debug              debug overlay and log\n"
         "  --help, --version\n",
         program);

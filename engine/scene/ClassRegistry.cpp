@@ -44,14 +44,39 @@ const ClassInfo* ClassRegistry::Find(const std::type_info& type) const {
     return it == byType_.end() ? nullptr : it->second;
 }
 
-bool ClassRegistry::Invoke(Component& component, std::string_view operation) const {
+bool FieldCodec<OperationArgument>::Read(const nlohmann::json& j, OperationArgument& out, const FieldContext& ctx,
+                                         std::string& error) {
+    OperationArgument argument;
+    argument.bound = !j.is_null();
+    if (j.is_object()) {
+        GameObject* target = nullptr;
+        if (!ReadObjectRef(j, target, ctx, error)) return false;
+        argument.object = Ref<GameObject>(target);
+    } else {
+        argument.value = j;
+    }
+    out = std::move(argument);
+    return true;
+}
+
+nlohmann::json FieldCodec<OperationArgument>::Write(const OperationArgument& v) {
+    if (!v.bound) return nullptr;
+    return v.value.is_null() ? WriteObjectRef(v.object.get()) : v.value;
+}
+
+bool ClassRegistry::Invoke(Component& component, std::string_view operation,
+                           const OperationArgument& argument) const {
     const ClassInfo* info = component.classInfo();
     const OperationInfo* op = info ? info->FindOperation(operation) : nullptr;
     if (!op) {
         LogWarning("Scene", "{} has no operation {}", info ? info->name : std::string("a component"), operation);
         return false;
     }
-    op->invoke(component);
+    std::string error;
+    if (!op->invoke(component, argument, error)) {
+        LogWarning("Scene", "{}.{}: {}", info->name, operation, error);
+        return false;
+    }
     return true;
 }
 

@@ -7,6 +7,10 @@
 //       .Field("_keys", &LockDoor::_keys)
 //       .Operation("_Action", &LockDoor::_Action);
 //
+// An operation may take one argument of a field type (`_ModeGhost(GameObject* img)`,
+// `PlayAnimation(std::string)`): the caller's data binds the value (a button's `_argument`,
+// an animation event's "argument"), read with the same codec as a field of that type.
+//
 // Registration is explicit (each subsystem has a Register… function called at start-up);
 // registering a name twice keeps the first.
 #include <functional>
@@ -32,9 +36,44 @@ struct FieldInfo {
     std::function<nlohmann::json(const Component&)> write;
 };
 
+// The value data binds to an operation's one argument: an object ({"ref": path}, resolved
+// when the data is applied) or a plain value (string, number, bool, list). None when unbound.
+struct OperationArgument {
+    Ref<GameObject> object;
+    nlohmann::json value;
+    bool bound = false;
+};
+
+template <>
+struct FieldCodec<OperationArgument> {
+    static constexpr std::string_view kName = "argument";
+    static bool Read(const nlohmann::json& j, OperationArgument& out, const FieldContext& ctx, std::string& error);
+    static nlohmann::json Write(const OperationArgument& v);
+};
+
+// Converts a bound argument to the operation's parameter type; false with `error` set when
+// the data does not fit it.
+template <class V>
+bool ArgumentAs(const OperationArgument& argument, V& out, std::string& error) {
+    if (!argument.bound) return error = "the operation needs an argument and none is bound", false;
+    if constexpr (std::is_same_v<V, Ref<GameObject>>) {
+        if (!argument.value.is_null()) return error = "the operation takes an object", false;
+        out = argument.object;
+        return true;
+    } else {
+        if (argument.value.is_null()) {
+            return error = "the operation takes a " + std::string(FieldCodec<V>::kName) + ", not an object", false;
+        }
+        return FieldCodec<V>::Read(argument.value, out, FieldContext{}, error);
+    }
+}
+
 struct OperationInfo {
     std::string name;
-    std::function<void(Component&)> invoke;
+    // The argument's field type name; empty for an operation without one.
+    std::string_view argumentType;
+    // Calls the operation; false (with `error`) when the argument does not fit.
+    std::function<bool(Component&, const OperationArgument&, std::string& error)> invoke;
 };
 
 struct ClassInfo {
@@ -79,9 +118,28 @@ public:
         requires std::is_base_of_v<Owner, T>
     ClassBuilder& Operation(std::string name, R (Owner::*method)()) {
         if (!info_) return *this;
-        info_->operations.push_back(OperationInfo{std::move(name), [method](Component& c) {
-                                                      (static_cast<Owner&>(static_cast<T&>(c)).*method)();
-                                                  }});
+        info_->operations.push_back(
+            OperationInfo{std::move(name), {}, [method](Component& c, const OperationArgument&, std::string&) {
+                              (static_cast<Owner&>(static_cast<T&>(c)).*method)();
+                              return true;
+                          }});
+        return *this;
+    }
+
+    // One argument, taken by value or by const reference.
+    template <class R, class Owner, class A>
+        requires std::is_base_of_v<Owner, T>
+    ClassBuilder& Operation(std::string name, R (Owner::*method)(A)) {
+        using V = std::remove_cvref_t<A>;
+        if (!info_) return *this;
+        info_->operations.push_back(OperationInfo{
+            std::move(name), FieldCodec<V>::kName,
+            [method](Component& c, const OperationArgument& argument, std::string& error) {
+                V value{};
+                if (!ArgumentAs(argument, value, error)) return false;
+                (static_cast<Owner&>(static_cast<T&>(c)).*method)(std::move(value));
+                return true;
+            }});
         return *this;
     }
 
@@ -113,8 +171,9 @@ public:
 
     const ClassInfo* Find(std::string_view name) const;
     const ClassInfo* Find(const std::type_info& type) const;
-    // Calls an operation by name on `component`; false (and one log line) if it has none.
-    bool Invoke(Component& component, std::string_view operation) const;
+    // Calls an operation by name on `component`; false (and one log line) if it has none or
+    // the argument does not fit it. An argument given to an operation without one is ignored.
+    bool Invoke(Component& component, std::string_view operation, const OperationArgument& argument = {}) const;
 
 private:
     std::unordered_map<std::string, std::unique_ptr<ClassInfo>> byName_;

@@ -26,7 +26,7 @@ void Button::InvokeOperation() {
     for (const auto& component : target->components()) {
         const ClassInfo* info = component->classInfo();
         if (info && info->FindOperation(_operation)) {
-            ClassRegistry::Global().Invoke(*component, _operation);
+            ClassRegistry::Global().Invoke(*component, _operation, _argument);
             return;
         }
     }

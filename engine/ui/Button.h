@@ -3,10 +3,12 @@
 // code hook, then the operation named in data on the target object.
 //
 // Template data: {"type": "Button", "fields": {"_target": {"ref": ""}, "_operation": "_Close"}}
-// calls `_Close` on the first component of the template's root that registered it.
+// calls `_Close` on the first component of the template's root that registered it. An
+// operation with one argument gets `_argument`: {"_operation": "_ModeGhost", "_argument": {"ref": "Ghost"}}.
 #include <functional>
 #include <string>
 
+#include "engine/scene/ClassRegistry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/PointerEvents.h"
@@ -20,6 +22,7 @@ public:
     bool interactable = true;
     Ref<GameObject> _target;
     std::string _operation;
+    OperationArgument _argument;
     // For screens built in code; runs before the data-bound operation.
     std::function<void()> onClick;
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ClassRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageFade.h"
@@ -75,6 +76,7 @@ void AddGraphics() {
         .Field("interactable", &Button::interactable)
         .Field("_target", &Button::_target)
         .Field("_operation", &Button::_operation)
+        .Field("_argument", &Button::_argument)
         .Operation("Click", &Button::Click);
     registry.Add<ImageFade>("ImageFade")
         .Field("image", &ImageFade::image)
@@ -82,6 +84,10 @@ void AddGraphics() {
         .Field("to", &ImageFade::to)
         .Field("duration", &ImageFade::duration)
         .Field("destroyWhenDone", &ImageFade::destroyWhenDone);
+    registry.Add<RectMask2D>("RectMask2D");
+    registry.Add<ScrollRect>("ScrollRect")
+        .Field("content", &ScrollRect::content)
+        .Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
     AddJoystick<FixedJoystick>("FixedJoystick");
     AddJoystick<DynamicJoystick>("DynamicJoystick");
 }

@@ -11,18 +11,18 @@ namespace engine {
 
 namespace {
 
-void DrawImage(Image& image, const UiRect& rect, UiDrawList& out) {
+void DrawImage(Image& image, const UiRect& rect, const UiRect& clip, UiDrawList& out) {
     if (image.color.a <= 0.0f) return;
     if (image.sprite.empty()) {
-        out.AddQuad(rect, glm::vec2(0.0f), glm::vec2(1.0f), image.color, UiTextureKind::None, 0);
+        out.AddClippedQuad(rect, clip, glm::vec2(0.0f), glm::vec2(1.0f), image.color, UiTextureKind::None, 0);
     } else {
-        out.AddQuad(rect, glm::vec2(0.0f), glm::vec2(1.0f), image.color, UiTextureKind::Sprite,
-                    out.SpriteIndex(image.sprite));
+        out.AddClippedQuad(rect, clip, glm::vec2(0.0f), glm::vec2(1.0f), image.color, UiTextureKind::Sprite,
+                           out.SpriteIndex(image.sprite));
     }
 }
 
 // Glyph quads come in box pixels with y down from the rectangle's top-left corner.
-void DrawText(Text& text, const UiRect& rect, float scale, UiDrawList& out) {
+void DrawText(Text& text, const UiRect& rect, const UiRect& clip, float scale, UiDrawList& out) {
     if (text.color.a <= 0.0f || text.text.empty()) return;
     const glm::vec2 size = rect.size();
     const LaidOutText& laidOut = text.LaidOut(text.StyleFor(size.x, size.y, scale));
@@ -31,8 +31,8 @@ void DrawText(Text& text, const UiRect& rect, float scale, UiDrawList& out) {
         if (!glyph.inked) continue;
         const UiRect quad{{topLeft.x + glyph.x0, topLeft.y - glyph.y1},
                           {topLeft.x + glyph.x1, topLeft.y - glyph.y0}};
-        out.AddQuad(quad, {glyph.u0, glyph.v0}, {glyph.u1, glyph.v1}, text.color, UiTextureKind::GlyphPage,
-                    glyph.page);
+        out.AddClippedQuad(quad, clip, {glyph.u0, glyph.v0}, {glyph.u1, glyph.v1}, text.color,
+                           UiTextureKind::GlyphPage, glyph.page);
     }
 }
 
@@ -47,9 +47,9 @@ void UiSystem::BuildDrawList(UiDrawList& out) {
         const float scale = entry.canvas->scaleFactor();
         for (const PlacedGraphic& placed : entry.graphics) {
             if (auto* image = dynamic_cast<Image*>(placed.graphic)) {
-                DrawImage(*image, placed.rect, out);
+                DrawImage(*image, placed.rect, placed.clip, out);
             } else if (auto* text = dynamic_cast<Text*>(placed.graphic)) {
-                DrawText(*text, placed.rect, scale, out);
+                DrawText(*text, placed.rect, placed.clip, scale, out);
             }
         }
     }

@@ -28,4 +28,17 @@ void UiDrawList::AddQuad(const UiRect& rect, glm::vec2 uvTopLeft, glm::vec2 uvBo
     commands.back().indexCount += 6;
 }
 
+void UiDrawList::AddClippedQuad(const UiRect& rect, const UiRect& clip, glm::vec2 uvTopLeft, glm::vec2 uvBottomRight,
+                                glm::vec4 color, UiTextureKind kind, std::uint32_t texture) {
+    const UiRect kept = rect.Intersect(clip);
+    if (kept.Empty()) return;
+    if (kept == rect) return AddQuad(rect, uvTopLeft, uvBottomRight, color, kind, texture);
+    // Fractions of the quad kept, measured from its top-left corner (where uvTopLeft is).
+    const glm::vec2 size = rect.size();
+    const glm::vec2 from((kept.min.x - rect.min.x) / size.x, (rect.max.y - kept.max.y) / size.y);
+    const glm::vec2 to((kept.max.x - rect.min.x) / size.x, (rect.max.y - kept.min.y) / size.y);
+    const glm::vec2 span = uvBottomRight - uvTopLeft;
+    AddQuad(kept, uvTopLeft + span * from, uvTopLeft + span * to, color, kind, texture);
+}
+
 }  // namespace engine

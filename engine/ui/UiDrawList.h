@@ -51,6 +51,9 @@ struct UiDrawList {
     // A quad with corner uvs; joins the last command when it uses the same texture.
     void AddQuad(const UiRect& rect, glm::vec2 uvTopLeft, glm::vec2 uvBottomRight, glm::vec4 color,
                  UiTextureKind kind, std::uint32_t texture);
+    // The part of the quad inside `clip`, its uvs cut to match; nothing when outside.
+    void AddClippedQuad(const UiRect& rect, const UiRect& clip, glm::vec2 uvTopLeft, glm::vec2 uvBottomRight,
+                        glm::vec4 color, UiTextureKind kind, std::uint32_t texture);
 
 private:
     std::unordered_map<std::string, std::uint32_t> spriteIndex_;

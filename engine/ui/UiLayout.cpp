@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ namespace engine {
 struct UiLayoutPass {
     float scale = 1.0f;
     std::vector<UiSystem::PlacedGraphic>* graphics = nullptr;
+    UiRect clip;  // narrowed by each RectMask2D on the way down
 
     static bool IsNested(const Canvas& canvas) {
         for (const Transform* t = canvas.transform().parent(); t; t = t->parent()) {
@@ -29,6 +31,15 @@ struct UiLayoutPass {
     }
 
     void Place(GameObject& object, const UiRect& rect) {
+        const UiRect outerClip = clip;
+        if (const auto* mask = object.GetComponent<RectMask2D>(); mask && mask->isActiveAndEnabled()) {
+            clip = clip.Intersect(rect);
+        }
+        PlaceWithin(object, rect);
+        clip = outerClip;
+    }
+
+    void PlaceWithin(GameObject& object, const UiRect& rect) {
         RectTransform* own = nullptr;
         const LayoutGroup* group = nullptr;
         for (const auto& component : object.components()) {
@@ -36,7 +47,7 @@ struct UiLayoutPass {
             if (auto* rt = dynamic_cast<RectTransform*>(c)) {
                 own = rt;
             } else if (auto* graphic = dynamic_cast<Graphic*>(c)) {
-                if (graphic->isActiveAndEnabled()) graphics->push_back({graphic, rect});
+                if (graphic->isActiveAndEnabled()) graphics->push_back({graphic, rect, clip});
             } else if (auto* layout = dynamic_cast<LayoutGroup*>(c)) {
                 if (layout->isActiveAndEnabled()) group = layout;
             } else if (auto* canvas = dynamic_cast<Canvas*>(c)) {
@@ -89,7 +100,7 @@ void UiSystem::LayOut() {
         if (UiLayoutPass::IsNested(canvas)) continue;
         const auto* raycaster = canvas.gameObject().GetComponent<GraphicRaycaster>();
         entry.takesPresses = raycaster && raycaster->isActiveAndEnabled();
-        UiLayoutPass pass{UiLayoutPass::ScaleOf(canvas, screen), &entry.graphics};
+        UiLayoutPass pass{UiLayoutPass::ScaleOf(canvas, screen), &entry.graphics, UiRect{{0.0f, 0.0f}, screen}};
         // A canvas always covers the whole screen, whatever its own RectTransform says.
         pass.Place(canvas.gameObject(), UiRect{{0.0f, 0.0f}, screen});
     }

@@ -29,7 +29,8 @@ Graphic* UiSystem::Raycast(glm::vec2 screenPoint) const {
         for (auto placed = entry->graphics.rbegin(); placed != entry->graphics.rend(); ++placed) {
             Graphic& graphic = *placed->graphic;
             // A handler earlier in this pass may have switched it off since the layout.
-            if (graphic.raycastTarget && graphic.isActiveAndEnabled() && placed->rect.Contains(screenPoint)) {
+            if (graphic.raycastTarget && graphic.isActiveAndEnabled() && placed->rect.Contains(screenPoint) &&
+                placed->clip.Contains(screenPoint)) {
                 return &graphic;
             }
         }

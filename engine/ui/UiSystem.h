@@ -27,6 +27,7 @@ class UiSystem : public SceneSystem {
 public:
     explicit UiSystem(Scene& scene) : SceneSystem(scene) {}
 
+    FramePhase phase() const override { return FramePhase::Ui; }
     void Update(float dt) override;
 
     // Lays out every active canvas for the current Screen size.
@@ -46,6 +47,7 @@ private:
     struct PlacedGraphic {
         Graphic* graphic;
         UiRect rect;
+        UiRect clip;  // what a RectMask2D above it leaves visible (the screen when none)
     };
     struct CanvasEntry {
         Canvas* canvas;

@@ -16,7 +16,7 @@ protected:
 private:
     // A skip in the same frame as the cutscene's own event raises "PromoEnd" twice: the
     // level's inhabitants are created once.
-    bool _promoEnded = false;
+    bool promoEnded_ = false;
 };
 
 }  // namespace game

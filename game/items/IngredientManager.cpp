@@ -71,15 +71,15 @@ std::vector<glm::vec3> IngredientManager::MarkersFarFrom(glm::vec3 where) const 
 
 engine::Routine IngredientManager::_CreatedObjects() {
     co_await engine::WaitSeconds(0.5);
+    if (!GetRandomSpawnPoint()) {
+        // A heap of devices at the world origin would be a bug players find: none are placed.
+        engine::LogWarning("Ingredients", "no IngredientManagerSpawn markers in scene \"{}\": no ingredients placed",
+                           scene().name());
+        co_return;
+    }
     for (const IngredientsClass& line : _IngredientsClass) {
         for (int i = 0; i < line._Count; ++i) {
-            const std::optional<glm::vec3> spot = GetRandomSpawnPoint();
-            if (!spot) {
-                // A heap of devices at the world origin would be a bug players find: skip instead.
-                engine::LogWarning("Ingredients", "no IngredientManagerSpawn markers: \"{}\" not placed", line._Name);
-                continue;
-            }
-            engine::GameObject* object = SpawnPushed(line._Name, *spot);
+            engine::GameObject* object = SpawnPushed(line._Name, *GetRandomSpawnPoint());
             if (!object) continue;
             object->AddComponent<IngredientDestroy>()._Name = line._Name;
         }

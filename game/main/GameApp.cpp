@@ -1,6 +1,5 @@
 #include "game/main/GameApp.h"
 
-#include <chrono>
 #include <cstdio>
 
 #include <fmt/format.h>
@@ -15,18 +14,20 @@
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/XdgPaths.h"
 #include "engine/platform/sdl/SdlBackend.h"
+#include "engine/render/Graphics.h"
 #include "engine/resources/AssetsRoot.h"
 #include "engine/time/Time.h"
 #include "game/core/SetupGame.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/frontend/SaveLoad.h"
 #include "game/main/GameSetup.h"
+#include "game/main/SettingKeys.h"
 #include "game/main/Stage.h"
+#include "game/main/StagedUse.h"
 #include "game/main/Viewpoint.h"
 
 namespace game {
 namespace {
-
-constexpr const char* kVersion = "0.1.0";
 
 constexpr int kBadArguments = 2;
 
@@ -53,6 +54,8 @@ int LoadSettings(const engine::AppOptions& options) {
     VariblesGlobal::_Device = engine::Settings::Get<std::string>("device", "mobile");
     VariblesGlobal::_DEBUG = engine::Settings::Get<bool>("debug", false) || options.debug;
     VariblesGlobal::_GameMode = engine::Settings::Get<std::string>("mode", "ghost");
+    // The simulated ad networks and the consent service see no network either.
+    engine::SetOfflineMode(options.offline || engine::Settings::Get<bool>("offline", false));
     return 0;
 }
 
@@ -60,13 +63,20 @@ int LoadSettings(const engine::AppOptions& options) {
 void SetUpServices(const engine::AppOptions& options) {
     engine::InitLogFile(engine::StateDir() / "hollowmere.log");
     if (options.language) engine::SetSystemLanguageOverride(*options.language);
-    engine::SetOfflineMode(options.offline);
     engine::Analytics::SetClock([] { return engine::Time::time(); });
 }
 
-bool ShouldStop(const engine::AppOptions& options, double simulated, std::uint64_t frames) {
-    if (options.frames && frames >= *options.frames) return true;
-    return options.seconds && simulated >= *options.seconds - 1e-9;
+// A run straight into a scene skips the mode screen, which is where the saved quality is
+// otherwise applied; apply it here (an explicit --quality still wins, in the backend).
+void ApplySavedQualityForDirectStart(const engine::AppOptions& options) {
+    if (!options.scene) return;
+    SaveLoad::_LoadData();
+    engine::Graphics::SetQualityLevel(VariblesGlobal::QualitySettings);
+}
+
+bool ShouldStop(const engine::AppOptions& options, const engine::RunProgress& progress) {
+    if (options.frames && progress.frames >= *options.frames) return true;
+    return options.seconds && progress.simulatedSeconds >= *options.seconds - 1e-9;
 }
 
 // Without --headless the frame loop draws into a window (or offscreen for --screenshot).
@@ -87,19 +97,11 @@ engine::SdlBackend* OpenWindow(const engine::AppOptions& options, engine::Engine
 
 int RunFrames(const engine::AppOptions& options, engine::Engine& engine, engine::SdlBackend* window) {
     engine::RunStats stats;
-    double simulated = 0.0;
-    std::uint64_t frames = 0;
-    while (!ShouldStop(options, simulated, frames)) {
-        const auto begin = std::chrono::steady_clock::now();
-        const float dt = engine.backend().NextFrameTime();
-        if (!engine.backend().PollEvents()) break;
-        engine.Frame(dt);
-        simulated += dt;
-        ++frames;
-        stats.FrameDone(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), dt);
-    }
+    engine.Run([&options](const engine::RunProgress& progress) { return ShouldStop(options, progress); }, &stats);
     if (window && options.stats) window->ReportStats(stats);
-    if (options.stats) std::printf("%s\n", stats.ToJsonLine(engine.scene().objectCount(), engine.scene().StateHash()).c_str());
+    if (options.stats) {
+        std::printf("%s\n", stats.ToJsonLine(engine.scene().objectCount(), engine.scene().StateHash()).c_str());
+    }
     return window && !window->ok() ? 1 : 0;
 }
 
@@ -107,14 +109,19 @@ int RunFrames(const engine::AppOptions& options, engine::Engine& engine, engine:
 
 int RunGame(const engine::AppOptions& options) {
     if (options.help) {
-        std::fputs(engine::CommandLineHelp("hollowmere").c_str(), stdout);
+        std::fputs((engine::CommandLineHelp("hollowmere") + SettingsAndExitCodesHelp()).c_str(), stdout);
         return 0;
     }
     if (options.version) {
-        std::printf("hollowmere %s\n", kVersion);
+        std::printf("hollowmere %s\n", HM_VERSION);
         return 0;
     }
     if (options.assets) engine::SetAssetsRoot(*options.assets);
+    if (engine::AssetsRoot().empty()) {
+        std::fprintf(stderr, "hollowmere: no data folder beside the executable nor in %s (try --assets DIR)\n",
+                     engine::InstalledDataFolder().c_str());
+        return 1;
+    }
     if (options.debug) engine::SetLogLevel(engine::LogLevel::Debug);
     SetUpServices(options);
     if (int failed = LoadSettings(options)) return failed;
@@ -123,6 +130,7 @@ int RunGame(const engine::AppOptions& options) {
     RegisterAllClasses();
     RegisterDebugLineSources();
 
+    ApplySavedQualityForDirectStart(options);
     engine::Engine engine(engine::EngineConfig{options.seed.value_or(0)});
     engine::SdlBackend* window = nullptr;
     if (!options.headless && !(window = OpenWindow(options, engine))) return 1;
@@ -132,6 +140,7 @@ int RunGame(const engine::AppOptions& options) {
         return 1;
     }
     ActivateViewpoint(engine.scene());
+    StageUses(engine.scene());
     StageLevel(engine.scene());
     return RunFrames(options, engine, window);
 }

@@ -6,11 +6,14 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/scene/RegisterRenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "game/ads/AdsRegistration.h"
 #include "game/core/CoreRegistration.h"
-#include "game/frontend/CanvasSetup.h"
+#include "game/danger/DangerRegistration.h"
+#include "game/enemy/ZombieVariants.h"
+#include "game/frontend/FrontendRegistration.h"
 #include "game/items/ItemsRegistration.h"
 #include "game/player/PlayerRegistration.h"
-#include "game/story/PromoStart.h"
+#include "game/story/StoryRegistration.h"
 #include "game/text/TextComponents.h"
 #include "game/world/obstacles/ObstaclesRegistration.h"
 #include "game/world/power/PowerPuzzle.h"
@@ -29,11 +32,14 @@ void RegisterAllClasses() {
     RegisterCore();
     RegisterPlayer();
     RegisterItems();
-    RegisterCanvasSetup();
+    RegisterEnemies();
+    RegisterDanger();
+    RegisterFrontend();
     RegisterTextComponents();
-    RegisterPromoStart();
+    RegisterStory();
     RegisterRitual();
     RegisterProps();
+    RegisterAds();
     RegisterWorldObstacles();
     RegisterPowerPuzzle();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/ClassRegistry.h"
 #include "engine/scene/Scene.h"
 #include "game/player/ModelsSounds.h"
@@ -48,8 +49,9 @@ void DetectTextureForSounds::Update() {
     if (modelsSounds.empty()) return;
     if (currentModelIndex >= static_cast<int>(modelsSounds.size())) currentModelIndex = 0;
     ModelsSounds& source = *modelsSounds[static_cast<std::size_t>(currentModelIndex)];
-    hit = scene().system<engine::PhysicsSystem>().Raycast(source.transform().position(), -transform().up(),
-                                                          kRayLength, layerMask, engine::TriggerHits::Ignore);
+    // The hit's collider is only good for this frame: its name is all that is kept.
+    const auto hit = scene().system<engine::PhysicsSystem>().Raycast(
+        source.transform().position(), -transform().up(), kRayLength, layerMask, engine::TriggerHits::Ignore);
     if (hit) source.nameTexture = hit->collider->gameObject().name();
     currentModelIndex = (currentModelIndex + 1) % static_cast<int>(modelsSounds.size());
 }

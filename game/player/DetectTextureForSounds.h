@@ -2,10 +2,8 @@
 // The level's one footstep-surface detector: each frame it looks under one registered
 // footstep source with a short ray down and records the name of the floor object it hits,
 // so k walkers cost one ray a frame and each is refreshed every k frames.
-#include <optional>
 #include <vector>
 
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Ref.h"
@@ -20,7 +18,6 @@ public:
 
     std::vector<engine::Ref<ModelsSounds>> modelsSounds;  // registration order
     int currentModelIndex = 0;
-    std::optional<engine::RaycastHit> hit;  // the last look's result
     engine::LayerMask layerMask = 0;
 
     // How far below a source the floor is looked for, in units.

@@ -35,7 +35,7 @@ public:
     engine::Ref<game::FPSHand> FPSHand;
     engine::Ref<engine::GameObject> MainCamera;
     engine::Ref<engine::AudioListener> _AudioListener;
-    engine::Ref<ModelsSounds> _ModelsSounds;  // footsteps, one every kStepDistance walked
+    engine::Ref<ModelsSounds> _ModelsSounds;  // footsteps, one every 1.4 units walked
     bool isCrouching = false;
     engine::Ref<engine::FixedJoystick> MoveJoystick;
     engine::Ref<engine::DynamicJoystick> RotateJoystick;

@@ -31,6 +31,7 @@ TEST(CommandLine, BadArgumentsAreReported) {
         {{"--seconds", "0"}, "--seconds must be a number from 0.001 to 1000000, not '0'"},
         {{"--frames", "12x"}, "--frames must be a whole number from 1 to 100000000, not '12x'"},
         {{"--device", "phone"}, "--device must be one of mobile, desktop, not 'phone'"},
+        {{"--mode", "nightmare"}, "--mode must be one of ghost, easy, norm, hard, not 'nightmare'"},
         {{"--size", "10x10"}, "bad value '10x10' for --size"},
         {{"--set", "=1"}, "bad value '=1' for --set"},
     };

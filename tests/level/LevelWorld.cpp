@@ -107,6 +107,14 @@ engine::GameObject& LevelWorld::Object(const std::string& path) {
     return found ? *found : scene().CreateObject("missing " + path);
 }
 
+void LevelWorld::Clear(const ClearStep& step) {
+    if (step.action != "remove") {
+        ADD_FAILURE() << "unknown clear action " << step.action << " for " << step.path;
+        return;
+    }
+    Object(step.path).SetActive(false);
+}
+
 void LevelWorld::Hand(const std::string& item) {
     if (game::VariblesGlobal::_ItemInHand == item) return;
     game::InteractableItem::_DestroyObjectFromHand();

@@ -11,6 +11,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/navigation/NavGeometry.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -40,6 +41,15 @@ engine::NavBuildSettings WalkerSettings() {
 
 bool Carried(const engine::GameObject& object) {
     return object.GetComponentInParent<game::PickupItem>() || object.GetComponentInParent<game::Backpack>();
+}
+
+// The enemies walk about: where one happens to stand at a bake is no wall.
+bool Walking(const engine::GameObject& object) {
+    for (const engine::Transform* t = &object.transform(); t; t = t->parent()) {
+        if (t->gameObject().CompareTag("Enemy") || t->gameObject().GetComponent<engine::NavMeshAgent>())
+            return true;
+    }
+    return false;
 }
 
 // The walker opens these as it meets them; a door whose lock stands blocks like a wall, and an open
@@ -87,7 +97,9 @@ engine::NavGeometry WalkerGeometry(engine::Scene& scene) {
         if (!c->isActiveAndEnabled() || c->isTrigger() || dynamic_cast<const engine::CharacterController*>(c))
             continue;
         // Falling things are passing, not standing; moved doors and lids stand where they are.
-        if (c->bodyType() == engine::BodyType::Dynamic || Carried(c->gameObject())) continue;
+        if (c->bodyType() == engine::BodyType::Dynamic || Carried(c->gameObject()) ||
+            Walking(c->gameObject()))
+            continue;
         if (OpenableDoor(c->gameObject())) continue;
         const glm::mat4 world = c->transform().localToWorldMatrix();
         if (const auto* box = dynamic_cast<const engine::BoxCollider*>(c)) {
@@ -219,9 +231,9 @@ std::vector<glm::vec3> Walker::StandPoints(const engine::GameObject& target, glm
     for (float radius : {0.6f, 1.0f, 1.4f}) {
         for (int i = 0; i < 16; ++i) {
             const float a = glm::radians(22.5f * static_cast<float>(i));
-            // Floors from a little above the target's middle to two metres below it.
-            const glm::vec3 probe = middle + glm::vec3(radius * std::sin(a), -0.8f, radius * std::cos(a));
-            const auto point = query_ ? query_->nearestPoint(probe, {0.2f, 1.0f, 0.2f}) : std::nullopt;
+            // Floors from a little above the target's middle to 2.2 metres below it.
+            const glm::vec3 probe = middle + glm::vec3(radius * std::sin(a), -1.0f, radius * std::cos(a));
+            const auto point = query_ ? query_->nearestPoint(probe, {0.2f, 1.2f, 0.2f}) : std::nullopt;
             if (!point) continue;
             // Standing, or crouched under a low roof.
             bool inReach = false;

@@ -1,69 +1,47 @@
 #pragma once
-// A floor, a HUD and a player standing out of the way, with the game's own templates and sounds, for
-// the world mechanisms' tests; helpers put an item in the hand and count one-shot sounds and enemy calls.
-#include <algorithm>
+// The small game world of the game tests, reading the real templates and sounds, with a
+// stand-in for the player's body that walks by being moved (enough for trigger zones).
 #include <string>
-#include <vector>
 
-#include "engine/resources/Instantiate.h"
-#include "engine/scene/Scene.h"
-#include "game/core/EventManager.h"
-#include "game/items/InteractableItem.h"
+#include "engine/resources/AssetsRoot.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/time/Time.h"
 #include "tests/game_play/GameWorld.h"
 
 namespace test {
-
-// Counts the hub's "CallEnemy" raises.
-class EnemyCallCounter : public engine::Behaviour {
-public:
-    int calls = 0;
-    void Heard() { ++calls; }
-};
 
 class WorldFixture : public GameWorld {
 protected:
     WorldFixture() {
         engine::SetAssetsRoot(HM_TEST_ASSETS_DIR);
         engine::ResourceStore::Global().Clear();
-        Floor();
-        hud = &Hud();
-        player = &Player({0, 0, -8});
-        counter = &scene().CreateObject("Ears").AddComponent<EnemyCallCounter>();
-        game::EventManager::Subscribe("CallEnemy",
-                                      game::EventCallback::Bind(*counter, &EnemyCallCounter::Heard));
-        Frames(5);
     }
 
-    // The hand holds `item` as if the player had taken it ("" empties it).
-    void Hold(const std::string& item) {
-        game::InteractableItem::_DestroyObjectFromHand();
-        if (item.empty()) return;
-        engine::GameObject* object = engine::Instantiate("E/Objects/" + item);
-        ASSERT_NE(object, nullptr) << item;
-        object->GetComponent<game::InteractableItem>()->_TakeInHand(item);
+    // A body tagged "Player" that trigger zones see when it is moved into them.
+    engine::GameObject& Visitor(glm::vec3 at) {
+        engine::GameObject& body = scene().CreateObject("Visitor");
+        body.setTag("Player");
+        body.transform().setPosition(at);
+        body.AddComponent<engine::BoxCollider>().setSize({0.5f, 1.6f, 0.5f});
+        return body;
     }
-
-    // Live objects of this name (one-shot sounds and debris carry their template's name).
-    std::vector<engine::GameObject*> AllNamed(const std::string& name) {
-        std::vector<engine::GameObject*> found;
-        for (engine::Component* c : scene().FindObjectsOfType<engine::Component>()) {
-            engine::GameObject& o = c->gameObject();
-            if (o.name() != name || o.destroyRequested()) continue;
-            if (std::find(found.begin(), found.end(), &o) == found.end()) found.push_back(&o);
+    engine::GameObject& Zone(const std::string& name, glm::vec3 at, glm::vec3 size = {2, 2, 2}) {
+        engine::GameObject& zone = Box(name, at, size);
+        zone.GetComponent<engine::BoxCollider>()->setIsTrigger(true);
+        return zone;
+    }
+    // Frames of `dt` until `seconds` of game time have passed since `since`.
+    void RunUntil(double since, double seconds, float dt = 0.01f) {
+        while (engine::Time::time() - since < seconds - 1e-6) engine.Frame(dt);
+    }
+    // Live objects with this name (sounds are instantiated under their template's name).
+    int CountNamed(const std::string& name) {
+        int count = 0;
+        for (engine::GameObject* root : engine.scene().rootObjects()) {
+            if (root->name() == name && !root->destroyRequested()) ++count;
         }
-        return found;
+        return count;
     }
-    int Count(const std::string& name) { return static_cast<int>(AllNamed(name).size()); }
-    engine::GameObject* Named(const std::string& name) {
-        const auto found = AllNamed(name);
-        return found.empty() ? nullptr : found.front();
-    }
-    // The text of the last message put up.
-    static const std::string& LastMessage() { return game::VariblesGlobal::_CanvasMessageText; }
-
-    game::CanvasFPSController* hud = nullptr;
-    game::FPSController* player = nullptr;
-    EnemyCallCounter* counter = nullptr;
 };
 
 }  // namespace test

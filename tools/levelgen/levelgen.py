@@ -817,7 +817,7 @@ def wardrobe(name, x, z, floor, facing):
                                                               comp("BoxCollider")])
     door = node("Door", (0, 1.05, -0.31), None, (1.05, 2.0, 0.04), [renderer("wood", worldMapping=False,
                                                                                 tiling=[1, 1])])
-    camera = node("Camera", (0, 1.5, 0.1), (8, 180, 0), None, [comp("Camera", fieldOfView=70, nearClip=0.02)],
+    camera = node("Camera", (0, 1.5, 0.1), (8, 180, 0), None, [comp("Camera", fieldOfView=70, nearClip=0.02, depth=10)],
                   active=False)
     return node(name, (x, floor, z), (0, ry, 0), None, None, [body, door, camera])
 
@@ -835,10 +835,13 @@ def places():
                     [comp("BoxCollider", isTrigger=True, size=[0.24, 0.4, 0.24], center=[0, -0.05, 0])], [
         box("Stick", (-0.04, -0.25, -0.04), (0.04, 0.0, 0.04), None, solid=False,
             comps=[comp("MeshRenderer", mesh="box", color=[0.85, 0.82, 0.7, 1])]),
-        node("Flame", (0, 0.06, 0), None, (0.04, 0.08, 0.04), [comp("MeshRenderer", mesh="sphere",
-                                                                    color=[1, 0.7, 0.3, 1], emission=[1, 0.6, 0.2],
-                                                                    emissionStrength=3.0, unlit=True)],
-             active=False),
+        # Shown while lit: the flame and the light it throws go out together.
+        node("Flame", (0, 0.06, 0), None, None, None, [
+            node("Fire", None, None, (0.04, 0.08, 0.04), [comp("MeshRenderer", mesh="sphere", color=[1, 0.7, 0.3, 1],
+                                                               emission=[1, 0.6, 0.2], emissionStrength=3.0,
+                                                               unlit=True)]),
+            light("Glow", (0, 0.1, 0), "Point", (1, 0.6, 0.3), 0.8 * LAMP_SCALE, 4.0, flicker=0.3),
+        ], active=False),
     ]) for i, (x, z) in enumerate([(6.5, 2.2), (8.5, 2.2), (6.5, 5.0), (8.5, 5.0)])]
     altar = box("Altar", (7.0, f1, 3.1), (8.0, f1 + 0.9, 4.1), "rock")
     stands = [box("CandleStand", (x - 0.15, f1, z - 0.15), (x + 0.15, f1 + 0.65, z + 0.15), "wood")
@@ -934,7 +937,8 @@ def lights():
         lamp("LivingLamp", (-6.5, g + 1.4, -6.2), intensity=0.8, rng=6),
         lamp("StudyLamp", (5.3, g + 1.1, -6.4), color=(1, 0.85, 0.6), intensity=0.9, rng=6),
         lamp("CorridorLamp", (0, f1 + 2.6, 0), intensity=0.7, flicker=0.3),
-        lamp("ShrineGlow", (7.5, f1 + 1.6, 3.6), color=(1, 0.5, 0.25), intensity=1.1, rng=7, flicker=0.35),
+        # The altar's own faint glow; the ritual candles bring the rest of the room's light.
+        light("ShrineGlow", (7.5, f1 + 1.6, 3.6), "Point", (1, 0.5, 0.25), 0.5 * LAMP_SCALE, 7, flicker=0.35),
         lamp("AtticLantern", (2.0, ATTIC + 0.9, -2.0), color=(1, 0.75, 0.45), intensity=0.6, rng=7, flicker=0.2),
         lamp("CellarBulb", (6.5, b + 2.7, 3.5), color=(0.95, 0.9, 0.7), intensity=1.0, flicker=0.4),
         lamp("BoilerBulb", (6.0, b + 2.7, -3.5), color=(1, 0.7, 0.45), intensity=0.8),
@@ -982,6 +986,7 @@ def views():
         view("ViewTransformer", (23.0, 1.8, -31.2), (14, 180, 0)),
         view("ViewCrates", (15.0, GARAGE_FLOOR + 1.7, -5.3), (22, 12, 0)),
         view("ViewCellar", (3.9, BASEMENT + 2.2, 3.5), (34, -90, 0)),
+        view("ViewCandleRoom", (9.7, FIRST + 2.2, 1.3), (18, -58, 0)),
     ])
 
 
@@ -1087,37 +1092,48 @@ DOOR_SWING = {"CellarStairsDoor": -100, "StudyDoor": -100}
 # The behaviour classes the game has: only these are attached from WIRING, so the level never names a
 # class the game lacks. Add a class here when its code lands, with its WIRING fields made real.
 BUILT_CLASSES = {
+    "ADSRavenfold",
     "AmbienceSound",
     "Bolt",
     "Bolts",
     "Box",
     "BoxSmallClose",
     "Briks",
+    "Candles",
+    "CronePrimeCandle",
     "Door",
     "EarthDestruction",
+    "EasterEgg",
+    "EscapeBoltorez4",
+    "EscapeCar1",
+    "EscapeCave5",
+    "EscapePorox6",
+    "EscapeRope2",
+    "EscapeVorotaRichag3",
     "Generator",
+    "HiddenObject",
+    "ladderLong",
     "LockChain",
     "LockDoor",
     "LockSafe",
+    "LoreNote",
+    "RopeTrapEscape",
+    "ShkaffHide",
     "Transformator",
+    "TriggerSoundFear",
+    "TriggerWin7",
     "Vent",
+    "Vice",
     "WaterPodval",
     "WoodClose",
     "WoodRepear",
-    "ladderLong",
-    "Candles",
-    "CronePrimeCandle",
-    "EasterEgg",
-    "HiddenObject",
-    "LoreNote",
-    "TriggerSoundFear",
-    "Vice",
 }
 
 # Behaviours of the level's mechanisms, attached to every object a pattern names (with these fields)
 # once their classes are in BUILT_CLASSES; until then the objects stand as geometry with colliders.
 # Object references are written {"ref": "scene/path"}.
 WIRING = [
+    ("Bootstrap", "ADSRavenfold", {}),
     ("Grounds/Garage/Vice", "Vice", {"_PositionCraft": {"ref": "Grounds/Garage/ViceCraftPoint"}}),
     ("Locks/LarderLock", "LockDoor", {"_keys": ["KeyWhite"]}),
     ("Locks/GarageSideLock", "LockDoor", {"_keys": ["KeyYellow"]}),
@@ -1149,17 +1165,20 @@ WIRING = [
     ("Machines/GeneratorSet/Generator", "Generator", {"_Sound": {"ref": "Machines/GeneratorSet/EngineSound"}}),
     ("Machines/WaterPodval", "WaterPodval", {"_Generator": {"ref": "Machines/GeneratorSet/Generator"},
                                              "_Water": {"ref": "Obstacles/FloodWater"}}),
-    ("Escapes/Car", "EscapeCar1", {"_DestroyObjects": ["Escapes/Car"]}),
-    ("Escapes/RopeAnchor", "EscapeRope2", {"_RepearMaterial": "unfinished rope"}),
-    ("Escapes/GateLever", "EscapeVorotaRichag3", {"_Transformator": "Machines/Transformer/Transformator",
-                                                  "_DestroyObjects": ["Doors/MainGate"]}),
-    ("Escapes/BoltorezExit", "EscapeBoltorez4", {"_DestroyObjects": ["Doors/BackGate"]}),
+    ("Escapes/Car", "EscapeCar1", {"_DestroyObjects": [{"ref": "Escapes/Car"}]}),
+    ("Escapes/RopeAnchor", "EscapeRope2", {"_RepearMaterial": [0.75, 0.45, 0.15, 1]}),
+    ("Escapes/GateLever", "EscapeVorotaRichag3", {"_Transformator": {"ref": "Machines/Transformer/Transformator"},
+                                                  "_DestroyObjects": [{"ref": "Doors/MainGate"}]}),
+    ("Escapes/BoltorezExit", "EscapeBoltorez4", {"_DestroyObjects": [{"ref": "Doors/BackGate"}]}),
     ("Escapes/CaveExit", "EscapeCave5", {}),
-    ("Escapes/GunpowderBarrels", "EscapePorox6", {"_DestroyObjects": ["Escapes/GunpowderBarrels"]}),
+    ("Escapes/GunpowderBarrels", "EscapePorox6", {"_DestroyObjects": [{"ref": "Escapes/GunpowderBarrels"}]}),
     ("Escapes/TwoBoardsExit", "TriggerWin7", {}),
     ("Escapes/RopeTrap/TrapHook", "RopeTrapEscape",
-     {"Jerrycan": "Escapes/RopeTrap/Jerrycan", "Meat": "Escapes/RopeTrap/Meat", "_RepearMaterial": "bare hook"}),
-    ("Hiding/*/Body", "ShkaffHide", {"_Camera": "../Camera", "_DoorRotate": "../Door"}),
+     {"Jerrycan": {"ref": "Escapes/RopeTrap/Jerrycan"}, "Meat": {"ref": "Escapes/RopeTrap/Meat"},
+      "_RepearMaterial": [0.3, 0.26, 0.22, 1]}),
+    *[(f"Hiding/{w}/Body", "ShkaffHide",
+       {"_Camera": {"ref": f"Hiding/{w}/Camera"}, "_DoorRotate": {"ref": f"Hiding/{w}/Door"}})
+      for w in ("WardrobeLiving", "WardrobeBedroom", "WardrobeNursery", "WardrobeShed")],
     ("CandleRoom/Candles", "Candles", {"_Door": {"ref": "CandleRoom/CandleDoor"},
                                        "cronePrimeCandles": [{"ref": f"CandleRoom/Candle{i}"} for i in range(4)]}),
     *[(f"CandleRoom/Candle{i}", "CronePrimeCandle", {"_Flame": {"ref": f"CandleRoom/Candle{i}/Flame"},

@@ -101,6 +101,9 @@ WindowSignal SdlInput::Handle(const SDL_Event& e) {
             }
             return WindowSignal::None;
         }
+        case SDL_MOUSEWHEEL:
+            Input::AddMouseWheel(e.wheel.preciseY);
+            return WindowSignal::None;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID) HandleMouseButton(e, e.type == SDL_MOUSEBUTTONDOWN);

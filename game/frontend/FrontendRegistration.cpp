@@ -1,0 +1,19 @@
+#include "game/frontend/FrontendRegistration.h"
+
+#include "game/frontend/CanvasAchievements.h"
+#include "game/frontend/CanvasSetup.h"
+#include "game/frontend/CanvasWinWindows.h"
+#include "game/frontend/ControllerGameMode.h"
+#include "game/frontend/ControllerMainScene.h"
+
+namespace game {
+
+void RegisterFrontend() {
+    RegisterCanvasSetup();
+    RegisterControllerMainScene();
+    RegisterControllerGameMode();
+    RegisterCanvasWinWindows();
+    RegisterCanvasAchievements();
+}
+
+}  // namespace game

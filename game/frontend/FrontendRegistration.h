@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Menus, the settings screen, the result screen and the achievements screen.
+void RegisterFrontend();
+
+}  // namespace game

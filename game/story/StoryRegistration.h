@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Cutscene behaviours and the escape routes.
+void RegisterStory();
+
+}  // namespace game
