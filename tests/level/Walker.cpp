@@ -305,9 +305,9 @@ std::string Walker::Follow(const engine::NavPath& path, glm::vec3 target, float 
 
 std::string Walker::WalkTo(glm::vec3 target, float tolerance) {
     std::string failure;
-    // A capsule pushed off the planned line gets one fresh plan from where it stands; each door opened
-    // on the way gets one too.
-    for (int attempt = 0, doors = 0; attempt < 2 && doors < 12;) {
+    // A capsule pushed off the planned line, or held up by a body passing in the way, gets a fresh
+    // plan from where it stands a moment later; each door opened on the way gets one too.
+    for (int attempt = 0, doors = 0; attempt < 4 && doors < 12;) {
         const engine::NavPath path = PathTo(target);
         if (path.status != engine::NavPathStatus::Complete) {
             failure = fmt::format("no way from {} to {}", Where(feet()), Where(target));
@@ -320,6 +320,7 @@ std::string Walker::WalkTo(glm::vec3 target, float tolerance) {
             Rebake();
         } else {
             ++attempt;
+            Wait(2.0f);
         }
     }
     engine::Input::SetKey(engine::Key::W, false);

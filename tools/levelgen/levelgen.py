@@ -104,8 +104,21 @@ def nav_ignore():
     return comp("NavMeshModifier", ignoreFromBuild=True)
 
 
+def nav_obstacle(lo, hi, floor):
+    """Carves what a box from `lo` to `hi` blocks, from the floor under it to its top, out of the enemies'
+    mesh while the object stands (in the object's own units: a box's scale is its size)."""
+    centre_y, height = (lo[1] + hi[1]) / 2, hi[1] - lo[1]
+    return comp("NavMeshObstacle", center=r((0, ((floor + hi[1]) / 2 - centre_y) / height, 0)),
+                size=r((1, (hi[1] - floor) / height, 1)))
+
+
+def blocker(name, lo, hi, mat, floor):
+    """A lock or obstacle in the enemies' way until the player clears it."""
+    return box(name, lo, hi, mat, comps=[nav_obstacle(lo, hi, floor)])
+
+
 def nav_keep():
-    # A scripted blocker (a lock, a locked door) stays in the enemies' navigation mesh.
+    # A door that never swings (the main gate, the garage's main door) stays in the enemies' mesh.
     return comp("NavMeshModifier", ignoreFromBuild=False)
 
 
@@ -596,33 +609,29 @@ def doors():
         door_leaf("KitchenDoor", "z", -3, 4, g),
         door_leaf("StudyDoor", "z", 3, -4, g),
         door_leaf("CellarStairsDoor", "z", 3, 5, g),
-        door_leaf("LarderDoor", "z", -7.5, 4, g, keep=True),
+        door_leaf("LarderDoor", "z", -7.5, 4, g),
         door_leaf("BedroomDoor", "z", -3, -4.5, f1),
         door_leaf("BathroomDoor", "z", -3, 5.2, f1),
         door_leaf("NurseryDoor", "z", 3, -4.5, f1),
         door_leaf("BoilerRoomDoor", "x", 0, 6, b, mat="metal"),
-        door_leaf("GarageSideDoor", "z", GARAGE[0], -4.6, GARAGE_FLOOR, keep=True),
+        door_leaf("GarageSideDoor", "z", GARAGE[0], -4.6, GARAGE_FLOOR),
         door_leaf("GarageMainDoor", "x", GARAGE[2], 19.0, GARAGE_FLOOR, w=5.0, h=2.8, mat="metal", keep=True),
-        door_leaf("TransformerGate", "x", ENCLOSURE[3], 23.0, 0.05, h=2.2, mat="metal", keep=True),
+        door_leaf("TransformerGate", "x", ENCLOSURE[3], 23.0, 0.05, h=2.2, mat="metal"),
         door_leaf("MainGate", "x", GROUNDS[2], 0, 0, w=6.0, mat="metal", keep=True),
-        door_leaf("BackGate", "z", GROUNDS[1], 0, 0, w=3.0, mat="metal", keep=True),
-        door_leaf("CaveDoor", "z", -44.8, 27.0, 0.05, w=2.0, h=2.5, keep=True),
+        door_leaf("BackGate", "z", GROUNDS[1], 0, 0, w=3.0, mat="metal"),
+        door_leaf("CaveDoor", "z", -44.8, 27.0, 0.05, w=2.0, h=2.5),
     ])
 
 
 def locks():
     return group("Locks", [
         # The lock is the part in the way: a bar or chain across the door it guards.
-        box("LarderLock", (-7.4, GROUND + 0.9, 3.4), (-7.25, GROUND + 1.3, 4.6), "rust",
-            comps=[nav_keep()]),
-        box("GarageSideLock", (13.75, GARAGE_FLOOR + 0.9, -5.2), (13.85, GARAGE_FLOOR + 1.3, -4.0), "rust",
-            comps=[nav_keep()]),
-        box("TransformerPadlock", (22.4, 0.9, -29.8), (23.6, 1.3, -29.7), "rust",
-            comps=[nav_keep()]),
-        box("BackGateChain", (49.7, 0.8, -1.4), (49.8, 1.4, 1.4), "metal",
-            comps=[nav_keep()]),
-        box("CaveDoorLock", (-44.6, 0.05, 26.0), (-44.45, 2.6, 28.0), "rust",
-            comps=[nav_keep()]),
+        blocker("LarderLock", (-7.4, GROUND + 0.9, 3.4), (-7.25, GROUND + 1.3, 4.6), "rust", GROUND),
+        blocker("GarageSideLock", (13.75, GARAGE_FLOOR + 0.9, -5.2), (13.85, GARAGE_FLOOR + 1.3, -4.0), "rust",
+                GARAGE_FLOOR),
+        blocker("TransformerPadlock", (22.4, 0.9, -29.8), (23.6, 1.3, -29.7), "rust", 0),
+        blocker("BackGateChain", (49.7, 0.8, -1.4), (49.8, 1.4, 1.4), "metal", 0),
+        blocker("CaveDoorLock", (-44.6, 0.05, 26.0), (-44.45, 2.6, 28.0), "rust", 0.05),
         box("Safe1", (9.3, GROUND + 0.05, -6.6), (9.9, GROUND + 1.0, -5.4), "metal"),
         box("Safe2", (-9.9, FIRST + 0.05, -6.6), (-9.3, FIRST + 1.0, -5.4), "metal"),
     ])
@@ -630,8 +639,8 @@ def locks():
 
 def obstacles():
     f1 = FIRST
-    crates = [box("Crate", (14.15, GARAGE_FLOOR, -2.8), (15.65, GARAGE_FLOOR + 2.0, -2.0), "wood"),
-              box("Crate", (15.65, GARAGE_FLOOR, -2.8), (17.2, GARAGE_FLOOR + 2.0, -2.0), "wood")]
+    crates = [blocker("Crate", (14.15, GARAGE_FLOOR, -2.8), (15.65, GARAGE_FLOOR + 2.0, -2.0), "wood", GARAGE_FLOOR),
+              blocker("Crate", (15.65, GARAGE_FLOOR, -2.8), (17.2, GARAGE_FLOOR + 2.0, -2.0), "wood", GARAGE_FLOOR)]
     boards = [box("FenceBoard", (-21.0, y, 39.9), (-19.0, y + 0.5, 40.1), "planks") for y in (0.3, 1.0, 1.7)]
     boards.append(box("FenceBoardLow", (-21.0, 0, 39.9), (-19.0, 0.3, 40.1), "planks"))
     hatch = [box("HatchCover", (ATTIC_HOLE[0], ATTIC - SLAB, -1.5), (ATTIC_HOLE[1], ATTIC, 0.5), "planks")]
@@ -641,17 +650,16 @@ def obstacles():
     return group("Obstacles", [
         group("GarageCrates", crates),
         group("FenceBoards", boards),
-        box("BrickWall", (-3.1, BASEMENT, -4.2), (-2.9, BASEMENT + DOOR_H, -2.8), "brick",
-            comps=[nav_keep()]),
-        box("CaveEarth", (-39.4, 0.05, CAVE_Z[0]), (-38.4, 2.6, CAVE_Z[1]), "earth", comps=[nav_keep()]),
-        box("BedroomVent", (-6.6, f1, -6.4), (-6.55, f1 + 1.0, -5.2), "metal", comps=[nav_keep()]),
+        blocker("BrickWall", (-3.1, BASEMENT, -4.2), (-2.9, BASEMENT + DOOR_H, -2.8), "brick", BASEMENT),
+        blocker("CaveEarth", (-39.4, 0.05, CAVE_Z[0]), (-38.4, 2.6, CAVE_Z[1]), "earth", 0.05),
+        blocker("BedroomVent", (-6.6, f1, -6.4), (-6.55, f1 + 1.0, -5.2), "metal", f1),
         group("AtticHatch", hatch),
         group("FloodWater", [
             node("Water", (0, -1.8, 3.5), None, (6, 0.04, 7), [comp("MeshRenderer", mesh="box",
                                                                       color=[0.08, 0.12, 0.14, 0.85],
                                                                       transparent=True, specular=0.9,
                                                                       shininess=80)]),
-            box("Barrier", (2.3, BASEMENT, 2.7), (2.9, GROUND - SLAB, 4.3), None),
+            blocker("Barrier", (2.3, BASEMENT, 2.7), (2.9, GROUND - SLAB, 4.3), None, BASEMENT),
         ], [nav_ignore()]),
         box("BoxSmall", (-8.5, GROUND, -6.6), (-8.0, GROUND + 0.4, -6.1), "wood"),
         box("BoxSmall", (21.5, GARAGE_FLOOR, 4.5), (22.0, GARAGE_FLOOR + 0.4, 5.0), "wood"),
