@@ -4,8 +4,10 @@
 #include "game/items/BackpackManager.h"
 #include "game/items/CanvasBackPack.h"
 #include "game/items/CanvasCraft.h"
+#include "game/items/Door.h"
 #include "game/items/InteractableItem.h"
 #include "game/items/ItemKinds.h"
+#include "game/items/Locks.h"
 #include "game/items/Vice.h"
 
 namespace game {
@@ -15,6 +17,8 @@ void RegisterItems() {
     RegisterInteractableItem();
     RegisterItemKinds();
     RegisterCanvasBackPack();
+    RegisterDoor();
+    RegisterLocks();
     RegisterVice();
     RegisterCanvasCraft();
 }

@@ -22,6 +22,7 @@
 #include "game/frontend/SaveLoad.h"
 #include "game/main/GameSetup.h"
 #include "game/main/SettingKeys.h"
+#include "game/main/Stage.h"
 #include "game/main/StagedUse.h"
 #include "game/main/Viewpoint.h"
 
@@ -143,6 +144,7 @@ int RunGame(const engine::AppOptions& options) {
     }
     ActivateViewpoint(engine.scene());
     StageUses(engine.scene());
+    StageLevel(engine.scene());
     return RunFrames(options, engine, window);
 }
 

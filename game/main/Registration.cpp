@@ -17,6 +17,8 @@
 #include "game/player/PlayerRegistration.h"
 #include "game/story/StoryRegistration.h"
 #include "game/text/TextComponents.h"
+#include "game/world/obstacles/ObstaclesRegistration.h"
+#include "game/world/power/PowerPuzzle.h"
 #include "game/world/props/PropsRegistration.h"
 #include "game/world/ritual/RitualRegistration.h"
 
@@ -42,6 +44,8 @@ void RegisterAllClasses() {
     RegisterRitual();
     RegisterProps();
     RegisterAds();
+    RegisterWorldObstacles();
+    RegisterPowerPuzzle();
 }
 
 }  // namespace game
