@@ -141,10 +141,12 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (arg == "--windowed") {
             outcome.options.fullscreen = false;
+            outcome.options.recordedArgs.push_back(arg);
             continue;
         }
         if (auto flag = FlagOptions().find(arg); flag != FlagOptions().end()) {
             outcome.options.*(flag->second) = true;
+            outcome.options.recordedArgs.push_back(arg);
             continue;
         }
         auto option = ValueOptions().find(arg);
@@ -157,6 +159,10 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
             return outcome;
         }
         const std::string& value = args[++i];
+        if (arg != "--record" && arg != "--replay" && arg != "--monkey") {
+            outcome.options.recordedArgs.push_back(arg);
+            outcome.options.recordedArgs.push_back(value);
+        }
         std::string why;
         if (!option->second(value, outcome.options, why)) {
             outcome.error = why.empty() ? fmt::format("bad value '{}' for {}", value, arg)

@@ -1,12 +1,13 @@
 #include "game/main/GameApp.h"
 
-#include <chrono>
 #include <cstdio>
+#include <filesystem>
+
+#include <unistd.h>
 
 #include <fmt/format.h>
 
 #include "engine/app/Engine.h"
-#include "engine/app/RunStats.h"
 #include "engine/app/Settings.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/log/Log.h"
@@ -20,6 +21,7 @@
 #include "game/core/SetupGame.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/main/GameSetup.h"
+#include "game/main/RunLoop.h"
 #include "game/main/Viewpoint.h"
 
 namespace game {
@@ -63,11 +65,6 @@ void SetUpServices(const engine::AppOptions& options) {
     engine::Analytics::SetClock([] { return engine::Time::time(); });
 }
 
-bool ShouldStop(const engine::AppOptions& options, double simulated, std::uint64_t frames) {
-    if (options.frames && frames >= *options.frames) return true;
-    return options.seconds && simulated >= *options.seconds - 1e-9;
-}
-
 // Without --headless the frame loop draws into a window (or offscreen for --screenshot).
 // Returns nullptr (after saying why) when no window could be opened.
 engine::SdlBackend* OpenWindow(const engine::AppOptions& options, engine::Engine& engine) {
@@ -84,27 +81,62 @@ engine::SdlBackend* OpenWindow(const engine::AppOptions& options, engine::Engine
     return window;
 }
 
-int RunFrames(const engine::AppOptions& options, engine::Engine& engine, engine::SdlBackend* window) {
-    engine::RunStats stats;
-    double simulated = 0.0;
-    std::uint64_t frames = 0;
-    while (!ShouldStop(options, simulated, frames)) {
-        const auto begin = std::chrono::steady_clock::now();
-        const float dt = engine.backend().NextFrameTime();
-        if (!engine.backend().PollEvents()) break;
-        engine.Frame(dt);
-        simulated += dt;
-        ++frames;
-        stats.FrameDone(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), dt);
+// The run a recording was made of, played for as many frames as it had.
+std::optional<engine::AppOptions> ReplayOptions(const engine::AppOptions& options, const engine::Recording& replay) {
+    engine::ParseOutcome recorded = engine::ParseCommandLine(replay.args);
+    if (!recorded.error.empty()) {
+        std::fprintf(stderr, "hollowmere: the recording's arguments are bad: %s\n", recorded.error.c_str());
+        return std::nullopt;
     }
-    if (window && options.stats) window->ReportStats(stats);
-    if (options.stats) std::printf("%s\n", stats.ToJsonLine(engine.scene().objectCount()).c_str());
-    return window && !window->ok() ? 1 : 0;
+    recorded.options.frames = replay.frames;
+    recorded.options.seconds.reset();
+    recorded.options.replay = options.replay;
+    recorded.options.stats = recorded.options.stats || options.stats;
+    return recorded.options;
+}
+
+int Run(const engine::AppOptions& options, const RunStart& start);
+
+// A replay starts from the player's files as they were when the run was recorded, in a scratch
+// folder: the real ones are neither read nor changed.
+int Replay(const engine::AppOptions& options, const engine::Recording& replay) {
+    const auto replayed = ReplayOptions(options, replay);
+    if (!replayed) return 2;
+    const auto scratch =
+        std::filesystem::temp_directory_path() / fmt::format("hollowmere-replay-{}", static_cast<long>(::getpid()));
+    std::error_code ec;
+    std::filesystem::remove_all(scratch, ec);
+    if (!engine::RestoreHomeFiles(replay.files, scratch)) {
+        std::fprintf(stderr, "hollowmere: cannot set up the replay's files in %s\n", scratch.c_str());
+        return 1;
+    }
+    engine::SetXdgRootForTests(scratch);
+    const int code = Run(*replayed, RunStart{&replay, {}});
+    engine::SetXdgRootForTests({});
+    std::filesystem::remove_all(scratch, ec);
+    return code;
 }
 
 }  // namespace
 
 int RunGame(const engine::AppOptions& options) {
+    if (!options.replay) {
+        RunStart start;
+        if (options.record) start.homeFiles = engine::CaptureHomeFiles();
+        return Run(options, start);
+    }
+    std::string error;
+    const auto replay = engine::ReadRecording(*options.replay, error);
+    if (!replay) {
+        std::fprintf(stderr, "hollowmere: %s\n", error.c_str());
+        return 2;
+    }
+    return Replay(options, *replay);
+}
+
+namespace {
+
+int Run(const engine::AppOptions& options, const RunStart& start) {
     if (options.help) {
         std::fputs(engine::CommandLineHelp("hollowmere").c_str(), stdout);
         return 0;
@@ -131,7 +163,9 @@ int RunGame(const engine::AppOptions& options) {
         return 1;
     }
     ActivateViewpoint(engine.scene());
-    return RunFrames(options, engine, window);
+    return RunFrames(options, engine, window, start);
 }
+
+}  // namespace
 
 }  // namespace game

@@ -23,10 +23,15 @@ struct LanguageFile {
 };
 
 std::optional<nlohmann::json> ReadDocument(const std::filesystem::path& path) {
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing)) {
+        engine::LogWarning("Text", "cannot open {}; its texts are left out", path.string());
+        return std::nullopt;
+    }
     std::string error;
     std::optional<nlohmann::json> document = engine::ReadJsonFile(path, error);
     if (!document) {
-        engine::LogWarning("Text", "{}; its texts are left out", error);
+        engine::LogWarning("Text", "not a JSON object of tables: {}; its texts are left out", error);
         return std::nullopt;
     }
     if (!document->is_object()) {

@@ -4,54 +4,16 @@
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/input/Input.h"
-#include "engine/navigation/NavGeometry.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "game/core/VariblesGlobal.h"
-#include "game/items/ItemKinds.h"
-#include "game/items/PickupItem.h"
+#include "game/main/PlayerNavMesh.h"
 #include "game/player/FPSController.h"
 
 namespace test {
 namespace {
-
-// The player's capsule, with a little room to spare; crouch height so low passages are planned through
-// (their triggers crouch the player on the way).
-engine::NavBuildSettings WalkerSettings() {
-    engine::NavBuildSettings s;
-    s.agentRadius = 0.35f;
-    s.agentHeight = 0.9f;
-    s.agentMaxClimb = 0.5f;  // see the level's surface: over twice a stair's rise
-    s.agentMaxSlope = 45.0f;
-    s.cellSize = 0.2f;
-    s.cellHeight = 0.05f;  // the bedroom duct is 1.0 high: coarser cells lose it
-    return s;
-}
-
-bool Carried(const engine::GameObject& object) {
-    return object.GetComponentInParent<game::PickupItem>() || object.GetComponentInParent<game::Backpack>();
-}
-
-engine::NavGeometry WalkerGeometry(engine::Scene& scene) {
-    engine::NavGeometry geometry;
-    for (const engine::Collider* c : scene.FindObjectsOfType<engine::Collider>()) {
-        if (!c->isActiveAndEnabled() || c->isTrigger() || dynamic_cast<const engine::CharacterController*>(c))
-            continue;
-        if (c->bodyType() != engine::BodyType::Static || Carried(c->gameObject())) continue;
-        const glm::mat4 world = c->transform().localToWorldMatrix();
-        if (const auto* box = dynamic_cast<const engine::BoxCollider*>(c)) {
-            geometry.addBox(glm::translate(world, box->center()), box->size());
-        } else {
-            const engine::Aabb b = c->bounds();
-            geometry.addBox(glm::translate(glm::mat4(1.0f), (b.min + b.max) * 0.5f), b.max - b.min);
-        }
-    }
-    return geometry;
-}
 
 float Across(glm::vec3 a, glm::vec3 b) {
     return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
@@ -71,7 +33,7 @@ Walker::Walker(engine::Engine& engine, game::FPSController& player) : engine_(en
 
 void Walker::Rebake() {
     query_.reset();
-    mesh_ = engine::NavMesh::Bake(WalkerGeometry(engine_.scene()), WalkerSettings());
+    mesh_ = game::BakePlayerNavMesh(engine_.scene());
     if (mesh_) query_ = std::make_unique<engine::NavQuery>(*mesh_, 65535);
 }
 
