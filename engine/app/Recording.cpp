@@ -86,7 +86,8 @@ std::map<std::string, std::string> CaptureHomeFiles() {
             if (!entry.is_regular_file(ec) || entry.file_size(ec) > kLargestHomeFile) continue;
             auto bytes = ReadWholeFile(entry.path());
             const auto relative = std::filesystem::relative(entry.path(), folder, ec);
-            if (bytes && !ec) files[std::string(prefix) + "/" + relative.generic_string()] = std::move(*bytes);
+            if (bytes && !ec)
+                files[std::string(prefix) + "/" + relative.generic_string()] = std::move(*bytes);
         }
     }
     return files;
@@ -111,12 +112,9 @@ bool WriteRecording(const Recording& r, const std::filesystem::path& file, std::
         item.insert(item.begin(), e.frame);
         events.push_back(std::move(item));
     }
-    const json document = {{"format", kFormat},
-                           {"args", r.args},
-                           {"frames", r.frames},
-                           {"stateHash", fmt::format("{:016x}", r.stateHash)},
-                           {"events", std::move(events)},
-                           {"files", std::move(files)}};
+    const json document = {{"format", kFormat},           {"args", r.args},
+                           {"frames", r.frames},          {"stateHash", fmt::format("{:016x}", r.stateHash)},
+                           {"events", std::move(events)}, {"files", std::move(files)}};
     if (WriteFileAtomically(file, document.dump() + "\n", {})) return true;
     error = fmt::format("{}: cannot be written", file.string());
     return false;

@@ -21,13 +21,27 @@ void ApplyInputEvent(const InputEvent& e) {
         case InputEventKind::KeyUp:
             if (KeyValid(e.code)) Input::SetKey(static_cast<Key>(e.code), e.kind == InputEventKind::KeyDown);
             break;
-        case InputEventKind::MouseMove: Input::AddMouseDelta(e.value); break;
-        case InputEventKind::MouseAt: Input::SetMousePosition(e.value); break;
-        case InputEventKind::ButtonDown: Input::SetMouseButton(e.code, true); break;
-        case InputEventKind::ButtonUp: Input::SetMouseButton(e.code, false); break;
-        case InputEventKind::TouchDown: Input::TouchDown(e.code, e.value); break;
-        case InputEventKind::TouchMove: Input::TouchMove(e.code, e.value); break;
-        case InputEventKind::TouchUp: Input::TouchUp(e.code, e.value); break;
+        case InputEventKind::MouseMove:
+            Input::AddMouseDelta(e.value);
+            break;
+        case InputEventKind::MouseAt:
+            Input::SetMousePosition(e.value);
+            break;
+        case InputEventKind::ButtonDown:
+            Input::SetMouseButton(e.code, true);
+            break;
+        case InputEventKind::ButtonUp:
+            Input::SetMouseButton(e.code, false);
+            break;
+        case InputEventKind::TouchDown:
+            Input::TouchDown(e.code, e.value);
+            break;
+        case InputEventKind::TouchMove:
+            Input::TouchMove(e.code, e.value);
+            break;
+        case InputEventKind::TouchUp:
+            Input::TouchUp(e.code, e.value);
+            break;
     }
 }
 
@@ -44,7 +58,8 @@ bool FromJson(const nlohmann::json& j, InputEvent& e) {
     const double x = j[2].get<double>(), y = j[3].get<double>();
     if (kind < 0 || kind >= kKinds || code < -1000000 || code > 1000000) return false;
     if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > 1e9 || std::abs(y) > 1e9) return false;
-    e = InputEvent{static_cast<InputEventKind>(kind), static_cast<int>(code),
+    e = InputEvent{static_cast<InputEventKind>(kind),
+                   static_cast<int>(code),
                    {static_cast<float>(x), static_cast<float>(y)}};
     return true;
 }

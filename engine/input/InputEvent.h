@@ -10,11 +10,21 @@
 
 namespace engine {
 
-enum class InputEventKind { KeyDown, KeyUp, MouseMove, MouseAt, ButtonDown, ButtonUp, TouchDown, TouchMove, TouchUp };
+enum class InputEventKind {
+    KeyDown,
+    KeyUp,
+    MouseMove,
+    MouseAt,
+    ButtonDown,
+    ButtonUp,
+    TouchDown,
+    TouchMove,
+    TouchUp
+};
 
 struct InputEvent {
     InputEventKind kind = InputEventKind::KeyDown;
-    int code = 0;            // the key, the mouse button or the finger id
+    int code = 0;           // the key, the mouse button or the finger id
     glm::vec2 value{0.0f};  // mouse motion in pixels, or a screen point (pixels, bottom-left origin)
 
     static InputEvent KeyDown(Key key) { return {InputEventKind::KeyDown, static_cast<int>(key), {}}; }
@@ -24,7 +34,9 @@ struct InputEvent {
     static InputEvent Button(int button, bool down) {
         return {down ? InputEventKind::ButtonDown : InputEventKind::ButtonUp, button, {}};
     }
-    static InputEvent Touch(InputEventKind kind, int finger, glm::vec2 point) { return {kind, finger, point}; }
+    static InputEvent Touch(InputEventKind kind, int finger, glm::vec2 point) {
+        return {kind, finger, point};
+    }
 
     bool operator==(const InputEvent&) const = default;
 };

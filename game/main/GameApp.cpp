@@ -34,13 +34,16 @@ constexpr int kBadArguments = 2;
 // Why the overrides do not fit the settings (a wrong kind of value, an unknown mode or device), or "".
 std::string OverridesProblem(const engine::AppOptions& options) {
     for (const std::string& assignment : options.settingOverrides) {
-        if (std::string problem = engine::Settings::OverrideProblem(assignment); !problem.empty()) return problem;
+        if (std::string problem = engine::Settings::OverrideProblem(assignment); !problem.empty())
+            return problem;
         engine::Settings::Override(assignment);
     }
     const auto mode = engine::Settings::Get<std::string>("mode", "ghost");
-    if (!engine::IsKnownMode(mode)) return fmt::format("mode '{}' is not one of ghost, easy, norm, hard", mode);
+    if (!engine::IsKnownMode(mode))
+        return fmt::format("mode '{}' is not one of ghost, easy, norm, hard", mode);
     const auto device = engine::Settings::Get<std::string>("device", "mobile");
-    if (!engine::IsKnownDevice(device)) return fmt::format("device '{}' is not one of mobile, desktop", device);
+    if (!engine::IsKnownDevice(device))
+        return fmt::format("device '{}' is not one of mobile, desktop", device);
     return "";
 }
 
@@ -82,7 +85,8 @@ engine::SdlBackend* OpenWindow(const engine::AppOptions& options, engine::Engine
 }
 
 // The run a recording was made of, played for as many frames as it had.
-std::optional<engine::AppOptions> ReplayOptions(const engine::AppOptions& options, const engine::Recording& replay) {
+std::optional<engine::AppOptions> ReplayOptions(const engine::AppOptions& options,
+                                                const engine::Recording& replay) {
     engine::ParseOutcome recorded = engine::ParseCommandLine(replay.args);
     if (!recorded.error.empty()) {
         std::fprintf(stderr, "hollowmere: the recording's arguments are bad: %s\n", recorded.error.c_str());
@@ -102,8 +106,8 @@ int Run(const engine::AppOptions& options, const RunStart& start);
 int Replay(const engine::AppOptions& options, const engine::Recording& replay) {
     const auto replayed = ReplayOptions(options, replay);
     if (!replayed) return 2;
-    const auto scratch =
-        std::filesystem::temp_directory_path() / fmt::format("hollowmere-replay-{}", static_cast<long>(::getpid()));
+    const auto scratch = std::filesystem::temp_directory_path() /
+                         fmt::format("hollowmere-replay-{}", static_cast<long>(::getpid()));
     std::error_code ec;
     std::filesystem::remove_all(scratch, ec);
     if (!engine::RestoreHomeFiles(replay.files, scratch)) {

@@ -26,9 +26,10 @@ using engine::InputEventKind;
 using engine::Key;
 
 // Every key the game or the engine answers, and a few it does not.
-constexpr std::array kKeys{Key::W,   Key::A,     Key::S,      Key::D,     Key::E,    Key::G,    Key::U,
-                           Key::P,   Key::C,     Key::Q,      Key::Space, Key::Escape, Key::Enter, Key::Tab,
-                           Key::Num1, Key::Num2, Key::LeftShift, Key::F1, Key::X,   Key::Up,   Key::Down};
+constexpr std::array kKeys{Key::W,     Key::A,   Key::S,    Key::D,    Key::E,         Key::G,
+                           Key::U,     Key::P,   Key::C,    Key::Q,    Key::Space,     Key::Escape,
+                           Key::Enter, Key::Tab, Key::Num1, Key::Num2, Key::LeftShift, Key::F1,
+                           Key::X,     Key::Up,  Key::Down};
 constexpr int kFingers = 5;
 // Navigation changes as doors open and obstacles go; the walking mesh is baked again this often.
 constexpr std::uint64_t kRebakeFrames = 60 * 300;
@@ -60,7 +61,8 @@ float DegreesPerPixel() {
 
 }  // namespace
 
-Monkey::Monkey(std::uint64_t seed) : random_(seed ^ 0x6D6F6E6B6579ull), faultsAtStart_(engine::Faults::caught()) {}
+Monkey::Monkey(std::uint64_t seed)
+    : random_(seed ^ 0x6D6F6E6B6579ull), faultsAtStart_(engine::Faults::caught()) {}
 Monkey::~Monkey() = default;
 
 std::vector<InputEvent> Monkey::Plan(engine::Scene& scene) {
@@ -69,10 +71,17 @@ std::vector<InputEvent> Monkey::Plan(engine::Scene& scene) {
     ReleaseDue();
     if (--framesLeft_ <= 0) Choose(scene);
     switch (activity_) {
-        case Activity::Walk: Walk(scene); break;
-        case Activity::Burst: Burst(scene); break;
-        case Activity::Use: Use(); break;
-        case Activity::Idle: break;
+        case Activity::Walk:
+            Walk(scene);
+            break;
+        case Activity::Burst:
+            Burst(scene);
+            break;
+        case Activity::Use:
+            Use();
+            break;
+        case Activity::Idle:
+            break;
     }
     ++frame_;
     tally_.events += out_.size();
@@ -201,14 +210,25 @@ void Monkey::EndWalk() {
 
 void Monkey::Burst(engine::Scene& scene) {
     if (!Chance(0.3f)) return;
-    const glm::vec2 screen(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+    const glm::vec2 screen(static_cast<float>(engine::Screen::width()),
+                           static_cast<float>(engine::Screen::height()));
     const glm::vec2 point(random_.Range(0.0f, screen.x), random_.Range(0.0f, screen.y));
     switch (Pick(6)) {
-        case 0: TapKey(kKeys[Pick(static_cast<int>(kKeys.size()))]); break;
-        case 1: Emit(InputEvent::MouseMove({random_.Range(-80.0f, 80.0f), random_.Range(-40.0f, 40.0f)})); break;
-        case 2: ClickAt(point); break;
-        case 3: TapAt(point); break;
-        default: PressButton(scene); break;
+        case 0:
+            TapKey(kKeys[Pick(static_cast<int>(kKeys.size()))]);
+            break;
+        case 1:
+            Emit(InputEvent::MouseMove({random_.Range(-80.0f, 80.0f), random_.Range(-40.0f, 40.0f)}));
+            break;
+        case 2:
+            ClickAt(point);
+            break;
+        case 3:
+            TapAt(point);
+            break;
+        default:
+            PressButton(scene);
+            break;
     }
 }
 
@@ -224,7 +244,8 @@ void Monkey::TapAt(glm::vec2 point) {
     Emit(InputEvent::Touch(InputEventKind::TouchDown, finger, point));
     const int hold = 1 + Pick(20);
     if (Chance(0.5f)) {
-        const glm::vec2 to = point + glm::vec2(random_.Range(-150.0f, 150.0f), random_.Range(-150.0f, 150.0f));
+        const glm::vec2 to =
+            point + glm::vec2(random_.Range(-150.0f, 150.0f), random_.Range(-150.0f, 150.0f));
         Later(hold / 2 + 1, InputEvent::Touch(InputEventKind::TouchMove, finger, to));
         point = to;
     }

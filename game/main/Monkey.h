@@ -78,7 +78,9 @@ private:
     void PressButton(engine::Scene& scene);
     void ReleaseDue();
     void Emit(engine::InputEvent event) { out_.push_back(event); }
-    void Later(std::uint64_t frames, engine::InputEvent event) { releases_.push_back({frame_ + frames, event}); }
+    void Later(std::uint64_t frames, engine::InputEvent event) {
+        releases_.push_back({frame_ + frames, event});
+    }
     int Pick(int count) { return static_cast<int>(random_.Next() % static_cast<std::uint64_t>(count)); }
     bool Chance(float p) { return random_.Unit() < p; }
 
@@ -94,7 +96,7 @@ private:
     int framesLeft_ = 0;
     bool walkKeyHeld_ = false;
     std::vector<glm::vec3> corners_;
-    glm::vec3 goal_{0.0f};   // the middle of what the walk heads for
+    glm::vec3 goal_{0.0f};     // the middle of what the walk heads for
     bool goalUsable_ = false;  // it is something the player can use: look at it and press E there
     std::size_t nextCorner_ = 0;
     float bestDistance_ = 0.0f;

@@ -45,8 +45,8 @@ std::string Monkey::Check(engine::Scene& scene, double gameSeconds) {
         return fmt::format("the frame loop stopped {} exception(s) from game code (see the log)",
                            engine::Faults::caught() - faultsAtStart_);
     if (scene.objectCount() > objectsAtStart_ * kObjectGrowthFactor + kObjectGrowthSlack)
-        return fmt::format("object count ran away: {} objects, {} at the start of the scene", scene.objectCount(),
-                           objectsAtStart_);
+        return fmt::format("object count ran away: {} objects, {} at the start of the scene",
+                           scene.objectCount(), objectsAtStart_);
     if (FPSController* player = FPSController::instance.get()) {
         const glm::vec3 p = player->transform().position();
         if (!Finite(p) || (hasBounds_ && !Inside(p, levelBounds_)))
@@ -58,9 +58,11 @@ std::string Monkey::Check(engine::Scene& scene, double gameSeconds) {
         pausedSince_ = gameSeconds;
     } else if (gameSeconds - *pausedSince_ > kLongestPause) {
         std::vector<std::string> open;
-        for (engine::Canvas* canvas : scene.FindObjectsOfType<engine::Canvas>()) open.push_back(canvas->gameObject().name());
-        return fmt::format("no way out: the game stayed paused for {:.0f} s of pressing every button in sight; open: {}",
-                           kLongestPause, fmt::join(open, ", "));
+        for (engine::Canvas* canvas : scene.FindObjectsOfType<engine::Canvas>())
+            open.push_back(canvas->gameObject().name());
+        return fmt::format(
+            "no way out: the game stayed paused for {:.0f} s of pressing every button in sight; open: {}",
+            kLongestPause, fmt::join(open, ", "));
     }
     return "";
 }
@@ -71,7 +73,8 @@ void Monkey::Watch(engine::Scene& scene) {
         ++tally_.screensOpened;
         tally_.screens.insert(canvas->gameObject().name());
     }
-    if (!VariblesGlobal::_ItemInHand.empty() && VariblesGlobal::_ItemInHand != lastInHand_) ++tally_.itemsTaken;
+    if (!VariblesGlobal::_ItemInHand.empty() && VariblesGlobal::_ItemInHand != lastInHand_)
+        ++tally_.itemsTaken;
     lastInHand_ = VariblesGlobal::_ItemInHand;
     FPSController* player = FPSController::instance.get();
     if (!player) return;

@@ -68,18 +68,22 @@ void WriteRecord(const engine::AppOptions& options, engine::Recording& record, s
     record.frames = frames;
     record.stateHash = hash;
     std::string error;
-    if (!engine::WriteRecording(record, *options.record, error)) std::fprintf(stderr, "hollowmere: %s\n", error.c_str());
+    if (!engine::WriteRecording(record, *options.record, error))
+        std::fprintf(stderr, "hollowmere: %s\n", error.c_str());
 }
 
 int CompareWithReplay(const engine::Recording& replay, std::uint64_t frames, std::uint64_t hash) {
     if (frames == replay.frames && hash == replay.stateHash) {
-        std::printf("replay: %llu frames, end state %016llx as recorded\n", static_cast<unsigned long long>(frames),
-                    static_cast<unsigned long long>(hash));
+        std::printf("replay: %llu frames, end state %016llx as recorded\n",
+                    static_cast<unsigned long long>(frames), static_cast<unsigned long long>(hash));
         return 0;
     }
-    std::fprintf(stderr, "hollowmere: replay ended after %llu frames in state %016llx; the recording has %llu frames, %016llx\n",
+    std::fprintf(stderr,
+                 "hollowmere: replay ended after %llu frames in state %016llx; the recording has %llu "
+                 "frames, %016llx\n",
                  static_cast<unsigned long long>(frames), static_cast<unsigned long long>(hash),
-                 static_cast<unsigned long long>(replay.frames), static_cast<unsigned long long>(replay.stateHash));
+                 static_cast<unsigned long long>(replay.frames),
+                 static_cast<unsigned long long>(replay.stateHash));
     return kExitReplayDiffers;
 }
 
@@ -105,10 +109,11 @@ int RunFrames(const engine::AppOptions& options, engine::Engine& engine, engine:
         simulated += dt;
         ++frames;
         stats.FrameDone(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), dt);
-        if (Monkey* monkey = feed.monkey(); monkey && broken.empty()) broken = monkey->Check(engine.scene(), simulated);
+        if (Monkey* monkey = feed.monkey(); monkey && broken.empty())
+            broken = monkey->Check(engine.scene(), simulated);
         if (feed.monkey() && simulated >= nextMemoryLine) {
-            std::printf("{\"memory_at\":%.0f,\"rss_mb\":%.1f,\"objects\":%zu}\n", simulated, ResidentMegabytes(),
-                        engine.scene().objectCount());
+            std::printf("{\"memory_at\":%.0f,\"rss_mb\":%.1f,\"objects\":%zu}\n", simulated,
+                        ResidentMegabytes(), engine.scene().objectCount());
             std::fflush(stdout);
             nextMemoryLine += kMemoryEvery;
         }

@@ -15,8 +15,8 @@ class SdlBackend;
 namespace game {
 
 // Exit codes beyond 0 (done) and 1 (could not start); 2 is a bad command line.
-inline constexpr int kExitBroken = 3;          // the monkey found a broken invariant, or a frame threw
-inline constexpr int kExitReplayDiffers = 4;   // a replay ended in another state than recorded
+inline constexpr int kExitBroken = 3;         // the monkey found a broken invariant, or a frame threw
+inline constexpr int kExitReplayDiffers = 4;  // a replay ended in another state than recorded
 
 // What a run starts from beside its arguments: the recording it replays, or the player's files as
 // they were when a recorded run started.

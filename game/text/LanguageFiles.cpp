@@ -31,7 +31,8 @@ std::optional<nlohmann::json> DocumentFromText(std::string_view text, const std:
         return std::nullopt;
     }
     if (!document->is_object()) {
-        engine::LogWarning("Text", "{} is not a JSON object of tables; its texts are left out", path.string());
+        engine::LogWarning("Text", "{} is not a JSON object of tables; its texts are left out",
+                           path.string());
         return std::nullopt;
     }
     return document;

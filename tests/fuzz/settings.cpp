@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     // The text up to the first newline is an override; the rest is the file.
     const std::size_t newline = text.find('\n');
-    const std::string_view assignment = newline == std::string_view::npos ? std::string_view() : text.substr(0, newline);
+    const std::string_view assignment =
+        newline == std::string_view::npos ? std::string_view() : text.substr(0, newline);
     const std::string_view file = newline == std::string_view::npos ? text : text.substr(newline + 1);
     engine::Settings::Clear();
     if (!engine::Settings::LoadText(file, "settings.json")) return 0;

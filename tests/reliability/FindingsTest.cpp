@@ -51,7 +51,8 @@ std::string Read(const fs::path& file) {
 }
 
 // The fixture with "@DEEP@" replaced by `depth` nestings of open ... close.
-std::string Fixture(const std::string& name, int depth = 0, const std::string& open = "", const std::string& close = "") {
+std::string Fixture(const std::string& name, int depth = 0, const std::string& open = "",
+                    const std::string& close = "") {
     std::string text = Read(kFixtures / name);
     if (depth == 0) return text;
     std::string deep;
@@ -174,7 +175,8 @@ void StartsTheLevelWithSave(const Finding& f) {
     for (const auto& a : game::SetupGame::_Achievements) EXPECT_FALSE(a._Completed);
     EXPECT_TRUE(home.SetAside()) << "the damaged file is kept aside, not loaded on every launch";
     bool reported = false;
-    for (const std::string& line : log.messages()) reported = reported || line.find(f.expected) != std::string::npos;
+    for (const std::string& line : log.messages())
+        reported = reported || line.find(f.expected) != std::string::npos;
     EXPECT_TRUE(reported) << "no line with \"" << f.expected << "\"";
     engine::ResourceStore::Global().Clear();
     engine::SetAssetsRoot(HM_TEST_ASSETS_DIR);
@@ -272,23 +274,33 @@ TEST(Findings, EachGivesAClearErrorAndTheGameGoesOn) {
         {"1: the same in a template", "template-fog-overflow.json", LoadsAsTemplate, "number overflow"},
         {"1: the same in settings.json", "settings-fog-overflow.json", LoadsAsSettings, "number overflow"},
         {"1: a 15-byte fuzzed scene", "scene-fuzzed-15-bytes.json", LoadsAsScene, "number overflow"},
-        {"3: a save nested a million levels deep in a record", "save-deep-records.json", StartsTheLevelWithSave,
-         "nested deeper than 64 levels", 1'000'000, "[", "]"},
-        {"3: a scene nested 100,000 levels deep", "scene-deep.json", LoadsAsScene, "nested deeper than 64 levels",
-         100'000, "{\"children\": [", "]}"},
-        {"4: an achievement record with \"_ID\": \"x\"", "save-achievement-id-text.json", StartsTheLevelWithSave,
-         "\"_ID\" is not a whole number"},
-        {"5: --seconds inf", "args-seconds-inf.txt", RefusedOnTheCommandLine, "--seconds must be a number from 0.001 to 1000000"},
-        {"5: --seconds 1e308", "args-seconds-huge.txt", RefusedOnTheCommandLine, "--seconds must be a number from 0.001 to 1000000"},
-        {"5: --frames 2^64-1", "args-frames-max.txt", RefusedOnTheCommandLine, "--frames must be a whole number from 1 to 100000000"},
-        {"5: --at 1e308", "args-at-huge.txt", RefusedOnTheCommandLine, "--at must be a number from 0 to 3600"},
+        {"3: a save nested a million levels deep in a record", "save-deep-records.json",
+         StartsTheLevelWithSave, "nested deeper than 64 levels", 1'000'000, "[", "]"},
+        {"3: a scene nested 100,000 levels deep", "scene-deep.json", LoadsAsScene,
+         "nested deeper than 64 levels", 100'000, "{\"children\": [", "]}"},
+        {"4: an achievement record with \"_ID\": \"x\"", "save-achievement-id-text.json",
+         StartsTheLevelWithSave, "\"_ID\" is not a whole number"},
+        {"5: --seconds inf", "args-seconds-inf.txt", RefusedOnTheCommandLine,
+         "--seconds must be a number from 0.001 to 1000000"},
+        {"5: --seconds 1e308", "args-seconds-huge.txt", RefusedOnTheCommandLine,
+         "--seconds must be a number from 0.001 to 1000000"},
+        {"5: --frames 2^64-1", "args-frames-max.txt", RefusedOnTheCommandLine,
+         "--frames must be a whole number from 1 to 100000000"},
+        {"5: --at 1e308", "args-at-huge.txt", RefusedOnTheCommandLine,
+         "--at must be a number from 0 to 3600"},
         {"5: --lang Klingon", "args-lang-unknown.txt", RefusedOnTheCommandLine, "--lang must be one of"},
-        {"5: --mode nightmare", "args-mode-unknown.txt", RefusedOnTheCommandLine, "--mode must be one of ghost, easy, norm, hard"},
-        {"5: --set debug=maybe", "args-set-debug-maybe.txt", RefusedOnTheCommandLine, "'debug' takes true or false, not 'maybe'"},
-        {"5: --set device=3", "args-set-device-number.txt", RefusedOnTheCommandLine, "device '3' is not one of mobile, desktop"},
-        {"5: --screenshot with --headless", "args-screenshot-headless.txt", RefusedOnTheCommandLine, "cannot go with --headless"},
-        {"6: run statistics over millions of frames", "stats-frame-times.json", StatsStayBounded, "no allocation per frame"},
-        {"7: the random source fails at a save", "save-good.json", SaveRefusedWithoutRandomBytes, "random source failed"},
+        {"5: --mode nightmare", "args-mode-unknown.txt", RefusedOnTheCommandLine,
+         "--mode must be one of ghost, easy, norm, hard"},
+        {"5: --set debug=maybe", "args-set-debug-maybe.txt", RefusedOnTheCommandLine,
+         "'debug' takes true or false, not 'maybe'"},
+        {"5: --set device=3", "args-set-device-number.txt", RefusedOnTheCommandLine,
+         "device '3' is not one of mobile, desktop"},
+        {"5: --screenshot with --headless", "args-screenshot-headless.txt", RefusedOnTheCommandLine,
+         "cannot go with --headless"},
+        {"6: run statistics over millions of frames", "stats-frame-times.json", StatsStayBounded,
+         "no allocation per frame"},
+        {"7: the random source fails at a save", "save-good.json", SaveRefusedWithoutRandomBytes,
+         "random source failed"},
         {"8: random input plays the game", "args-monkey-playtest.txt", MonkeyPlays, ""},
     };
     for (const Finding& f : findings) {

@@ -28,8 +28,9 @@ int RunGame(const std::string& args, std::string& output) {
 TEST(Replay, AMonkeyRunReplaysToItsEndStateAndAChangedOneDoesNot) {
     const fs::path file = fs::temp_directory_path() / ("hm-replay-" + std::to_string(::getpid()) + ".json");
     std::string output;
-    ASSERT_EQ(RunGame("--headless --scene PlayTest --device desktop --monkey 9 --seconds 20 --record " + file.string(),
-                  output),
+    ASSERT_EQ(RunGame("--headless --scene PlayTest --device desktop --monkey 9 --seconds 20 --record " +
+                          file.string(),
+                      output),
               0)
         << output;
     std::string error;
