@@ -1,5 +1,7 @@
 // The save file: the input is what a file decrypts to, sealed under the build's password as the
-// game would have sealed it, then opened by the save package and read by the game's loader.
+// game would have sealed it, then opened by the save package and read by the game's loader. (Saving
+// is left out: a file that is set aside gets a fresh salt, and deriving its key takes a tenth of a
+// second.)
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -42,7 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game::SetupGame::Reset();
     game::VariblesGlobal::ResetForTests();
     game::SaveLoad::_LoadData();
-    game::SaveLoad::_SaveData();
     game::SaveLoad::ResetForTests();
     return 0;
 }
