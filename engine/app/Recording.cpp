@@ -28,6 +28,22 @@ bool ReadEvents(const json& list, std::vector<RecordedEvent>& out) {
     return true;
 }
 
+bool ReadWindow(const json& d, Recording& r) {
+    const json times = d.value("frameTimes", json::array());
+    const json screen = d.value("screen", json::array({0, 0}));
+    if (!times.is_array() || !screen.is_array() || screen.size() != 2) return false;
+    for (const json& t : times) {
+        if (!t.is_number() || !(t.get<double>() >= 0.0 && t.get<double>() <= 1.0)) return false;
+        r.frameTimes.push_back(t.get<float>());
+    }
+    for (const json& v : screen)
+        if (!v.is_number_integer() || v.get<std::int64_t>() < 0 || v.get<std::int64_t>() > 16384)
+            return false;
+    r.screenWidth = screen[0].get<int>();
+    r.screenHeight = screen[1].get<int>();
+    return true;
+}
+
 bool ReadArgs(const json& list, std::vector<std::string>& out) {
     if (!list.is_array()) return false;
     for (const json& arg : list) {
@@ -114,7 +130,8 @@ bool WriteRecording(const Recording& r, const std::filesystem::path& file, std::
     }
     const json document = {{"format", kFormat},           {"args", r.args},
                            {"frames", r.frames},          {"stateHash", fmt::format("{:016x}", r.stateHash)},
-                           {"events", std::move(events)}, {"files", std::move(files)}};
+                           {"events", std::move(events)}, {"files", std::move(files)},
+                           {"frameTimes", r.frameTimes},  {"screen", {r.screenWidth, r.screenHeight}}};
     if (WriteFileAtomically(file, document.dump() + "\n", {})) return true;
     error = fmt::format("{}: cannot be written", file.string());
     return false;
@@ -131,6 +148,10 @@ std::optional<Recording> ReadRecording(const std::filesystem::path& file, std::s
                     ReadEvents(d["events"], r.events) && ReadFiles(d.value("files", json::object()), r.files);
     if (!ok) {
         error = fmt::format("{}: not a recording of format {}", file.string(), kFormat);
+        return std::nullopt;
+    }
+    if (!ReadWindow(d, r)) {
+        error = fmt::format("{}: frame times or screen size are not what a recording holds", file.string());
         return std::nullopt;
     }
     r.frames = d["frames"].get<std::uint64_t>();

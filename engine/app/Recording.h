@@ -23,6 +23,10 @@ struct Recording {
     std::uint64_t frames = 0;
     std::uint64_t stateHash = 0;
     std::vector<RecordedEvent> events;  // in frame order
+    // A window's run: each frame's length and the drawable size the interface was laid out for
+    // (a replay runs headless with them). Empty for headless runs, whose frames are all alike.
+    std::vector<float> frameTimes;
+    int screenWidth = 0, screenHeight = 0;
     // What the run found in the player's folders when it started (the save file, the preferences), by
     // path under the folder root ("data/save.dat"): a run's start depends on them as much as on its seed.
     std::map<std::string, std::string> files;

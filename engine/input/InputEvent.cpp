@@ -1,8 +1,7 @@
 #include "engine/input/InputEvent.h"
 
+#include <algorithm>
 #include <cmath>
-
-#include "engine/input/Input.h"
 
 namespace engine {
 namespace {
@@ -43,6 +42,34 @@ void ApplyInputEvent(const InputEvent& e) {
             Input::TouchUp(e.code, e.value);
             break;
     }
+}
+
+std::vector<InputEvent> InputChanges(const detail::InputState& before, const detail::InputState& after) {
+    std::vector<InputEvent> events;
+    for (int k = 1; k < static_cast<int>(Key::Count); ++k) {
+        if (before.held[k] == after.held[k]) continue;
+        events.push_back({after.held[k] ? InputEventKind::KeyDown : InputEventKind::KeyUp, k, {}});
+    }
+    for (int b = 0; b < kMouseButtons; ++b)
+        if (before.buttons[b] != after.buttons[b]) events.push_back(InputEvent::Button(b, after.buttons[b]));
+    if (after.mousePosition != before.mousePosition)
+        events.push_back(InputEvent::MouseAt(after.mousePosition));
+    const glm::vec2 moved = after.mouseDelta - before.mouseDelta;
+    if (moved != glm::vec2(0.0f)) events.push_back(InputEvent::MouseMove(moved));
+    for (const Touch& t : after.touches) {
+        const auto known = std::find_if(before.touches.begin(), before.touches.end(),
+                                        [&](const Touch& b) { return b.fingerId == t.fingerId; });
+        const bool fresh = known == before.touches.end() || t.phase == TouchPhase::Began;
+        if (fresh)
+            events.push_back(
+                InputEvent::Touch(InputEventKind::TouchDown, t.fingerId, t.position - t.deltaPosition));
+        if (t.phase == TouchPhase::Ended) {
+            events.push_back(InputEvent::Touch(InputEventKind::TouchUp, t.fingerId, t.position));
+        } else if (t.position != (fresh ? t.position - t.deltaPosition : known->position)) {
+            events.push_back(InputEvent::Touch(InputEventKind::TouchMove, t.fingerId, t.position));
+        }
+    }
+    return events;
 }
 
 nlohmann::json ToJson(const InputEvent& e) {

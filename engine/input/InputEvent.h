@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/input/Input.h"
 #include "engine/input/Key.h"
 
 namespace engine {
@@ -43,6 +44,10 @@ struct InputEvent {
 
 // Feeds one event to engine::Input. Out-of-range keys and buttons are ignored.
 void ApplyInputEvent(const InputEvent& event);
+
+// The events that turn the input model `before` into `after` when applied to it: what a window's
+// backend fed between the two, so a recording can replay a player's run.
+std::vector<InputEvent> InputChanges(const detail::InputState& before, const detail::InputState& after);
 
 // [kind, code, x, y]: compact, and exact for every float.
 nlohmann::json ToJson(const InputEvent& event);

@@ -10,6 +10,7 @@
 #include "engine/app/Engine.h"
 #include "engine/app/Settings.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/input/Screen.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Network.h"
@@ -94,6 +95,9 @@ std::optional<engine::AppOptions> ReplayOptions(const engine::AppOptions& option
     }
     recorded.options.frames = replay.frames;
     recorded.options.seconds.reset();
+    // A window's run replays headless on its own frame times; the picture plays no part in the state.
+    recorded.options.headless = true;
+    recorded.options.screenshot.reset();
     recorded.options.replay = options.replay;
     recorded.options.stats = recorded.options.stats || options.stats;
     return recorded.options;
@@ -105,7 +109,7 @@ int Run(const engine::AppOptions& options, const RunStart& start);
 // folder: the real ones are neither read nor changed.
 int Replay(const engine::AppOptions& options, const engine::Recording& replay) {
     const auto replayed = ReplayOptions(options, replay);
-    if (!replayed) return 2;
+    if (!replayed) return kBadArguments;
     const auto scratch = std::filesystem::temp_directory_path() /
                          fmt::format("hollowmere-replay-{}", static_cast<long>(::getpid()));
     std::error_code ec;
@@ -133,7 +137,7 @@ int RunGame(const engine::AppOptions& options) {
     const auto replay = engine::ReadRecording(*options.replay, error);
     if (!replay) {
         std::fprintf(stderr, "hollowmere: %s\n", error.c_str());
-        return 2;
+        return kBadArguments;
     }
     return Replay(options, *replay);
 }
@@ -161,6 +165,10 @@ int Run(const engine::AppOptions& options, const RunStart& start) {
     engine::Engine engine(engine::EngineConfig{options.seed.value_or(0)});
     engine::SdlBackend* window = nullptr;
     if (!options.headless && !(window = OpenWindow(options, engine))) return 1;
+    if (start.replay && !start.replay->frameTimes.empty()) {
+        engine.SetBackend(std::make_unique<engine::ReplayBackend>(start.replay->frameTimes, 1.0f / 60.0f));
+        engine::Screen::SetSize(start.replay->screenWidth, start.replay->screenHeight);
+    }
     const std::string firstScene = options.scene.value_or(engine::Settings::Get<std::string>("firstScene", "Policy"));
     if (!engine.LoadSceneNow(firstScene)) {
         std::fprintf(stderr, "hollowmere: cannot load scene \"%s\"\n", firstScene.c_str());

@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 
 #include "engine/app/RunStats.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "game/main/Monkey.h"
 
@@ -36,6 +38,16 @@ public:
     InputFeed(const engine::AppOptions& options, const RunStart& start) : replay_(start.replay) {
         if (options.monkeySeed) monkey_ = std::make_unique<Monkey>(*options.monkeySeed);
         if (options.record) record_.emplace().files = start.homeFiles;
+    }
+
+    // What the window fed since `before` (a player's keys, mouse and touches), for the recording.
+    void Capture(const engine::detail::InputState& before, std::uint64_t frame, float dt) {
+        if (!record_) return;
+        for (const engine::InputEvent& e : engine::InputChanges(before, engine::Input::state()))
+            record_->events.push_back({frame, e});
+        record_->frameTimes.push_back(dt);
+        record_->screenWidth = engine::Screen::width();
+        record_->screenHeight = engine::Screen::height();
     }
 
     void Feed(engine::Scene& scene, std::uint64_t frame) {
@@ -99,7 +111,9 @@ int RunFrames(const engine::AppOptions& options, engine::Engine& engine, engine:
     while (!ShouldStop(options, simulated, frames) && broken.empty()) {
         const auto begin = std::chrono::steady_clock::now();
         const float dt = engine.backend().NextFrameTime();
+        const engine::detail::InputState before = engine::Input::state();
         if (!engine.backend().PollEvents()) break;
+        if (window) feed.Capture(before, frames, dt);
         feed.Feed(engine.scene(), frames);
         try {
             engine.Frame(dt);
