@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/input/Input.h"
 #include "engine/navigation/NavGeometry.h"
@@ -129,7 +130,7 @@ Walker::Walker(engine::Engine& engine, game::FPSController& player) : engine_(en
 
 void Walker::Rebake() {
     query_.reset();
-    mesh_ = game::BakePlayerNavMesh(engine_.scene());
+    mesh_ = engine::NavMesh::Bake(WalkerGeometry(engine_.scene()), WalkerSettings());
     if (mesh_) query_ = std::make_unique<engine::NavQuery>(*mesh_, 65535);
 }
 

@@ -25,8 +25,8 @@
 #include "engine/resources/ResourceStore.h"
 #include "engine/save/SaveCipher.h"
 #include "engine/save/SavePackage.h"
-#include "game/core/CoreRegistration.h"
-#include "game/core/LoadGame.h"
+#include "game/core/level/CoreRegistration.h"
+#include "game/core/level/LoadGame.h"
 #include "game/core/SetupGame.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/frontend/SaveLoad.h"
@@ -223,7 +223,7 @@ void StatsStayBounded(const Finding& f) {
     const long before = test::gAllocations.load();
     for (long i = 0; i < frames; ++i) stats.FrameDone(cycle[i % cycle.size()] / 1000.0, 1.0 / 60.0);
     EXPECT_EQ(test::gAllocations.load() - before, 0) << f.expected;
-    const nlohmann::json line = nlohmann::json::parse(stats.ToJsonLine(0));
+    const nlohmann::json line = nlohmann::json::parse(stats.ToJsonLine(0, 0));
     EXPECT_EQ(line["frames"].get<long>(), frames);
     EXPECT_NEAR(line["frame_ms_median"].get<double>(), fixture["median_ms"].get<double>(), 0.12 * 16.5);
     EXPECT_NEAR(line["frame_ms_p99"].get<double>(), fixture["p99_ms"].get<double>(), 0.12 * 40.0);
