@@ -1,7 +1,10 @@
-// enemyshot: plays Game0 offscreen, stages one enemy scene and saves a picture of it.
-//   enemyshot --shot crone|elder|ragdoll|kill|lifeloss --out FILE.jpg [--size WxH] [--seed N]
+// enemyshot: plays Game0 offscreen, stages one scene of the enemies or of fighting them and saves a
+// picture of it.
+//   enemyshot --shot NAME --out FILE.jpg [--size WxH] [--seed N]
 // crone, elder: the enemy standing under the hall lamp; ragdoll: the Elder knocked down on the
-// stairs; kill: a catch in the hall, 3 s into the kill cutscene; lifeloss: the screen that follows.
+// stairs; kill: a catch in the hall, 3 s into the kill cutscene; lifeloss: the screen that follows;
+// burning: the Crone under a fire bottle's debuff; smoke: a smoke bomb gone off in the hall;
+// tripwire: a stretch bomb laid in the hall; craft: the crafting screen at the vice, a recipe ready.
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -13,6 +16,8 @@
 #include "engine/app/Engine.h"
 #include "engine/app/Settings.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/resources/Instantiate.h"
 #include "engine/platform/sdl/SdlBackend.h"
 #include "engine/resources/AssetsRoot.h"
 #include "engine/scene/Scene.h"
@@ -20,6 +25,10 @@
 #include "game/core/SetupGame.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/enemy/BotController.h"
+#include "game/enemy/BotDebuffs.h"
+#include "game/items/BackpackManager.h"
+#include "game/items/Vice.h"
+#include "game/player/CanvasFPSController.h"
 #include "game/main/GameSetup.h"
 #include "game/main/Viewpoint.h"
 #include "game/player/FPSController.h"
@@ -49,17 +58,42 @@ void Pose(engine::Scene& scene, const std::string& name, glm::vec3 at, float yaw
     game::VariblesGlobal::_GamePause = true;
 }
 
-// The player in the hall with the Crone right in front: caught at the next physics step.
-void Catch(engine::Scene& scene) {
+// Moves the player's body (its capsule's middle) to `at` at once.
+void PlacePlayer(glm::vec3 at) {
     game::FPSController* player = game::FPSController::instance.get();
-    game::BotController* crone = Enemy(scene, "Crone");
-    if (!player || !crone) return;
-    crone->TeleportTo({0.3f, 0.3f, -3.0f});
-    crone->transform().setRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+    if (!player) return;
     auto* controller = player->gameObject().GetComponent<engine::CharacterController>();
     controller->setEnabled(false);
-    player->transform().setPosition({0.3f, 1.1f, -4.4f});
+    player->transform().setPosition(at);
     controller->setEnabled(true);
+}
+
+// The player in the hall with the Crone right in front: caught at the next physics step.
+void Catch(engine::Scene& scene) {
+    game::BotController* crone = Enemy(scene, "Crone");
+    if (!game::FPSController::instance || !crone) return;
+    crone->TeleportTo({0.3f, 0.3f, -3.0f});
+    crone->transform().setRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+    PlacePlayer({0.3f, 1.1f, -4.4f});
+}
+
+// A thrown device held where it lands, so the blast goes off there.
+void Land(const char* drop, glm::vec3 at) {
+    engine::GameObject* body = engine::Instantiate(drop, at, glm::quat(1, 0, 0, 0));
+    if (auto* rb = body ? body->GetComponent<engine::Rigidbody>() : nullptr) rb->setIsKinematic(true);
+}
+
+// The player at the garage bench, the stretch bomb's ingredients in the backpack, the vice used.
+void AtTheVice(engine::Scene& scene) {
+    game::FPSController* player = game::FPSController::instance.get();
+    engine::GameObject* vice = scene.Find("Grounds/Garage/Vice");
+    if (!player || !vice) return;
+    if (auto* hud = game::CanvasFPSController::instance.get()) hud->_ShowBackPackIco();
+    if (auto* store = game::BackpackManager::instance.get()) {
+        for (const char* name : {"Thread", "Grenade", "Grenade", "insulatingTape", "Rag"}) store->AddItem(name, 1);
+    }
+    PlacePlayer(vice->transform().position() + glm::vec3(0.3f, 0.0f, 1.2f));
+    if (auto* use = vice->GetComponent<game::Vice>()) use->_Action();
 }
 
 std::vector<std::pair<std::string, Shot>> Shots() {
@@ -82,6 +116,21 @@ std::vector<std::pair<std::string, Shot>> Shots() {
                   elder->_DropRagdoll(glm::vec3(-0.2f, 0.0f, -1.0f), 900.0f, 60.0f);
               }
           }}},
+        {"burning",
+         {"ghost", true, 2.0, 4.5,
+          [](engine::Scene& s) {
+              Pose(s, "Crone", {0.3f, 0.3f, -3.9f}, 195);
+              if (game::BotController* crone = Enemy(s, "Crone")) crone->gameObject().AddComponent<game::BuffDownBotFire>();
+          }}},
+        {"smoke", {"ghost", true, 2.0, 4.2, [](engine::Scene&) { Land("E/Objects/SmokeBombDrop", {0.4f, 0.4f, -2.6f}); }}},
+        // Laid at the player's feet, as the stretch bomb's screen does, three metres into the hall.
+        {"tripwire",
+         {"ghost", true, 2.0, 3.0,
+          [](engine::Scene&) {
+              PlacePlayer({0.6f, 1.1f, -3.3f});
+              engine::Instantiate("E/Objects/GrenadeTrapPlace");
+          }}},
+        {"craft", {"ghost", false, 2.0, 3.0, AtTheVice}},
         {"kill", {"norm", false, 2.0, 4.6, Catch}},
         {"lifeloss", {"norm", false, 2.0, 12.0, Catch}},
     };
@@ -89,7 +138,8 @@ std::vector<std::pair<std::string, Shot>> Shots() {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: enemyshot --shot crone|elder|ragdoll|kill|lifeloss --out FILE.jpg [--size WxH]\n");
+                 "usage: enemyshot --shot crone|elder|ragdoll|kill|lifeloss|burning|smoke|tripwire|craft --out FILE.jpg "
+                 "[--size WxH]\n");
     return 2;
 }
 
