@@ -15,7 +15,8 @@
 namespace bench {
 
 Game0Play::Game0Play(const char* mode) {
-    engine::SetAssetsRoot(HM_BENCH_ASSETS_DIR);
+    // The build tree's data folder: the assets with the generated level beside them.
+    engine::SetAssetsRoot(HM_BENCH_DATA_DIR);
     engine::Settings::LoadFile(engine::AssetsRoot() / "settings.json");
     game::LoadProjectTables(engine::AssetsRoot());
     game::SetupGame::EnsureInitialized();
