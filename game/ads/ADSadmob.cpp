@@ -3,6 +3,7 @@
 #include "engine/ads/AdmobSdk.h"
 #include "engine/scene/Ref.h"
 #include "game/ads/ADSRavenfold.h"
+#include "game/ads/AdRequests.h"
 #include "game/ads/AdsLog.h"
 #include "game/core/SetupGame.h"
 
@@ -11,18 +12,6 @@ namespace {
 
 using engine::ads::AdmobSdk;
 using engine::ads::AdUnit;
-
-engine::ads::AdRequest NewRequest() {
-    return engine::ads::AdRequest{NonPersonalizedAds()};
-}
-
-// Releases an SDK object and empties the field that held it, so it is neither used nor
-// destroyed again.
-void Release(std::shared_ptr<AdUnit>& held) {
-    if (!held) return;
-    held->Destroy();
-    held.reset();
-}
 
 bool CanShow(const std::shared_ptr<AdUnit>& ad) {
     return ad && ad->IsLoaded();
@@ -56,7 +45,7 @@ void ADSadmob::RequestEnabledFormats() {
 }
 
 void ADSadmob::RequestBanner() {
-    Release(bannerView);
+    ReleaseAd(bannerView);
     bannerView = AdmobSdk::CreateBanner(SetupGame::ADbanner);
     std::weak_ptr<AdUnit> banner = bannerView;
     auto& e = bannerView->events;
@@ -75,14 +64,14 @@ void ADSadmob::RequestBanner() {
     e.clicked = [] { AdsLog("#### Admob Banner view was clicked."); };
     e.opened = [] { AdsLog("#### Admob Banner view full screen content opened."); };
     e.closed = [] { AdsLog("#### Admob Banner view full screen content closed."); };
-    bannerView->Load(NewRequest());
+    bannerView->Load(NewAdRequest());
 }
 
 void ADSadmob::RequestInterstitial() {
     AdsLog("#### Admob RequestInterstitial()");
-    Release(interstitial);
+    ReleaseAd(interstitial);
     AdmobSdk::LoadInterstitial(
-        SetupGame::ADinter, NewRequest(),
+        SetupGame::ADinter, NewAdRequest(),
         [self = engine::Ref<ADSadmob>(*this)](std::shared_ptr<AdUnit> ad, std::optional<std::string> error) {
             if (ADSadmob* provider = self.get()) {
                 provider->OnInterstitialLoaded(std::move(ad), std::move(error));
@@ -105,7 +94,7 @@ void ADSadmob::OnInterstitialLoaded(std::shared_ptr<AdUnit> ad, std::optional<st
     }
     _CathCountLoadInter = 0;
     AdsLog("#### Admob Interstitial ad loaded with response : " + ad->ResponseInfo());
-    Release(interstitial);
+    ReleaseAd(interstitial);
     interstitial = std::move(ad);
     SubscribeInterstitial(*interstitial);
 }
@@ -166,10 +155,10 @@ bool ADSadmob::_GetStateInter() {
 
 void ADSadmob::RequestRewarded() {
     AdsLog("#### Admob RequestRewarded()");
-    Release(rewardedAd);
+    ReleaseAd(rewardedAd);
     if (_CathCountLoadReward > 7) return;
     AdmobSdk::LoadRewarded(
-        SetupGame::ADrewad, NewRequest(),
+        SetupGame::ADrewad, NewAdRequest(),
         [self = engine::Ref<ADSadmob>(*this)](std::shared_ptr<AdUnit> ad, std::optional<std::string> error) {
             if (ADSadmob* provider = self.get()) {
                 provider->OnRewardedLoaded(std::move(ad), std::move(error));
@@ -192,7 +181,7 @@ void ADSadmob::OnRewardedLoaded(std::shared_ptr<AdUnit> ad, std::optional<std::s
     }
     _CathCountLoadReward = 0;
     AdsLog("#### Admob Rewarded ad loaded with response : " + ad->ResponseInfo());
-    Release(rewardedAd);
+    ReleaseAd(rewardedAd);
     rewardedAd = std::move(ad);
     SubscribeRewarded(*rewardedAd);
 }
@@ -253,13 +242,13 @@ bool ADSadmob::_GetStateReward() {
 }
 
 void ADSadmob::_Destroybanner() {
-    Release(bannerView);
+    ReleaseAd(bannerView);
 }
 
 void ADSadmob::_OnDestroy() {
-    Release(bannerView);
-    Release(interstitial);
-    Release(rewardedAd);
+    ReleaseAd(bannerView);
+    ReleaseAd(interstitial);
+    ReleaseAd(rewardedAd);
 }
 
 }  // namespace game

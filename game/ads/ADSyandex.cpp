@@ -4,6 +4,7 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/Ref.h"
 #include "game/ads/ADSRavenfold.h"
+#include "game/ads/AdRequests.h"
 #include "game/ads/AdsLog.h"
 #include "game/core/SetupGame.h"
 
@@ -12,16 +13,6 @@ namespace {
 
 using engine::ads::AdUnit;
 using engine::ads::YandexSdk;
-
-engine::ads::AdRequest NewRequest() {
-    return engine::ads::AdRequest{NonPersonalizedAds()};
-}
-
-void Release(std::shared_ptr<AdUnit>& held) {
-    if (!held) return;
-    held->Destroy();
-    held.reset();
-}
 
 void SubscribeCommon(engine::ads::AdEvents& e) {
     e.returnedToApplication = [] { AdsLog("HandleReturnedToApplication event received"); };
@@ -41,7 +32,7 @@ int ADSyandex::GetScreenWidthDp() const {
 }
 
 void ADSyandex::RequestBanner() {
-    Release(banner);
+    ReleaseAd(banner);
     banner = YandexSdk::CreateBanner(SetupGame::ADbannerYandex, YandexSdk::StickySize(GetScreenWidthDp()));
     auto& e = banner->events;
     e.loaded = [weak = std::weak_ptr<AdUnit>(banner)] {
@@ -55,15 +46,15 @@ void ADSyandex::RequestBanner() {
     e.impression = [](const std::string& data) {
         AdsLog("HandleImpression event received with data: " + data);
     };
-    banner->Load(NewRequest());
+    banner->Load(NewAdRequest());
 }
 
 void ADSyandex::RequestInterstitial() {
     AdsLog("#### Yandex RequestInterstitial");
-    Release(interstitial);
+    ReleaseAd(interstitial);
     interstitial = YandexSdk::CreateInterstitial(SetupGame::ADinterYandex);
     SubscribeInterstitial(*interstitial);
-    interstitial->Load(NewRequest());
+    interstitial->Load(NewAdRequest());
 }
 
 void ADSyandex::SubscribeInterstitial(AdUnit& ad) {
@@ -112,11 +103,11 @@ bool ADSyandex::_GetStateInter() {
 }
 
 void ADSyandex::RequestRewardedAd() {
-    Release(rewardedAd);
+    ReleaseAd(rewardedAd);
     rewardedGivenUp_ = false;
     rewardedAd = YandexSdk::CreateRewarded(SetupGame::ADrewadYandex);
     SubscribeRewarded(*rewardedAd);
-    rewardedAd->Load(NewRequest());
+    rewardedAd->Load(NewAdRequest());
 }
 
 void ADSyandex::SubscribeRewarded(AdUnit& ad) {
@@ -157,7 +148,7 @@ bool ADSyandex::_GetStateReward() {
     if (rewardedAd && rewardedAd->IsLoaded()) return true;
     ++_CathCountLoadReward;
     if (_CathCountLoadReward > 3) {
-        Release(rewardedAd);
+        ReleaseAd(rewardedAd);
         rewardedGivenUp_ = true;
         return false;
     }
@@ -166,13 +157,13 @@ bool ADSyandex::_GetStateReward() {
 }
 
 void ADSyandex::_Destroybanner() {
-    Release(banner);
+    ReleaseAd(banner);
 }
 
 void ADSyandex::_OnDestroy() {
-    Release(banner);
-    Release(interstitial);
-    Release(rewardedAd);
+    ReleaseAd(banner);
+    ReleaseAd(interstitial);
+    ReleaseAd(rewardedAd);
 }
 
 }  // namespace game
