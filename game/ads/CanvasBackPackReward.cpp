@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "game/ads/ADSRavenfold.h"
 #include "game/ads/AdsLog.h"
+#include "game/core/ModalScreen.h"
 #include "game/core/ResourcePaths.h"
 #include "game/core/VariblesGlobal.h"
 
@@ -33,17 +34,12 @@ void CanvasBackPackReward::Start() {
 }
 
 void CanvasBackPackReward::Update() {
-    engine::Input::SetCursorLocked(false);
-    engine::Input::SetCursorVisible(true);
-    VariblesGlobal::_GamePause = true;
+    HoldModalPause();
 }
 
 void CanvasBackPackReward::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
-    if (VariblesGlobal::_Device != "mobile") {
-        engine::Input::SetCursorLocked(true);
-        engine::Input::SetCursorVisible(false);
-    }
+    LockCursorForLooking();
 }
 
 void CanvasBackPackReward::Offer(int reward) {

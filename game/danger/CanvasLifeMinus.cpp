@@ -1,3 +1,4 @@
+#include "game/core/ModalScreen.h"
 #include "game/danger/CanvasLifeMinus.h"
 
 #include <string>
@@ -31,8 +32,7 @@ void CanvasLifeMinus::Start() {
 }
 
 void CanvasLifeMinus::Update() {
-    engine::Input::SetCursorLocked(false);
-    engine::Input::SetCursorVisible(true);
+    FreeCursor();
 }
 
 void CanvasLifeMinus::OnDestroy() {
@@ -71,10 +71,7 @@ void CanvasLifeMinus::_Close() {
     if (_Button && !_Button->activeSelf()) return;
     VariblesGlobal::_GamePause = false;
     InstantiateCached(std::string(kFadeScreen));
-    if (VariblesGlobal::_Device != "mobile") {
-        engine::Input::SetCursorLocked(true);
-        engine::Input::SetCursorVisible(false);
-    }
+    LockCursorForLooking();
     gameObject().SetActive(false);
     scene().Destroy(gameObject());
     engine::Instantiate(kClickSound);

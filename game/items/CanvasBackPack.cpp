@@ -1,3 +1,4 @@
+#include "game/core/ModalScreen.h"
 #include "game/items/CanvasBackPack.h"
 
 #include "engine/input/Input.h"
@@ -66,9 +67,7 @@ void CanvasBackPack::Start() {
 }
 
 void CanvasBackPack::Update() {
-    engine::Input::SetCursorLocked(false);
-    engine::Input::SetCursorVisible(true);
-    VariblesGlobal::_GamePause = true;
+    HoldModalPause();
 }
 
 void CanvasBackPack::OnDestroy() {
@@ -78,10 +77,7 @@ void CanvasBackPack::OnDestroy() {
 
 void CanvasBackPack::_Close() {
     RemoveObject(gameObject());
-    if (VariblesGlobal::_Device != "mobile") {
-        engine::Input::SetCursorLocked(true);
-        engine::Input::SetCursorVisible(false);
-    }
+    LockCursorForLooking();
     engine::Instantiate(kClickSound);
 }
 

@@ -1,3 +1,4 @@
+#include "game/core/ModalScreen.h"
 #include "game/items/CanvasCraft.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -30,18 +31,13 @@ bool ResultTemplateExists(const std::string& path) {
 void CanvasCraft::Start() { instance = engine::Ref<CanvasCraft>(*this); }
 
 void CanvasCraft::Update() {
-    engine::Input::SetCursorLocked(false);
-    engine::Input::SetCursorVisible(true);
-    VariblesGlobal::_GamePause = true;
+    HoldModalPause();
 }
 
 void CanvasCraft::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
     VariblesGlobal::_GamePause = false;
-    if (VariblesGlobal::_Device != "mobile") {
-        engine::Input::SetCursorLocked(true);
-        engine::Input::SetCursorVisible(false);
-    }
+    LockCursorForLooking();
 }
 
 void CanvasCraft::_Close() {

@@ -1,3 +1,4 @@
+#include "game/core/ModalScreen.h"
 #include "game/world/ritual/LoreNote.h"
 
 #include "engine/input/Input.h"
@@ -19,9 +20,7 @@ void LoreNoteWindow::Start() {
 }
 
 void LoreNoteWindow::Update() {
-    engine::Input::SetCursorLocked(false);
-    engine::Input::SetCursorVisible(true);
-    VariblesGlobal::_GamePause = true;
+    HoldModalPause();
 }
 
 void LoreNoteWindow::OnDestroy() {
@@ -32,10 +31,7 @@ void LoreNoteWindow::OnDestroy() {
 void LoreNoteWindow::_Close() {
     gameObject().SetActive(false);
     scene().Destroy(gameObject());
-    if (VariblesGlobal::_Device != "mobile") {
-        engine::Input::SetCursorLocked(true);
-        engine::Input::SetCursorVisible(false);
-    }
+    LockCursorForLooking();
     engine::Instantiate(kClickSound);
 }
 
