@@ -24,10 +24,16 @@ def extra_views():
     g, f1, b = lg.GROUND, lg.FIRST, lg.BASEMENT
     return [
         lg.view("ViewLiving", (-3.6, g + 1.65, -0.4), (10, -135, 0)),
-        lg.view("ViewKitchen", (-3.6, g + 1.65, 1.6), (12, -60, 0)),
-        lg.view("ViewBedroom", (-3.6, f1 + 1.65, -0.6), (12, -125, 0)),
-        lg.view("ViewGraveyard", (30.0, 1.7, 20.0), (6, 20, 0)),
+        lg.view("ViewKitchen", (-7.1, g + 1.7, 1.5), (16, 45, 0)),
+        lg.view("ViewBedroom", (-3.6, f1 + 1.65, -6.5), (12, -35, 0)),
+        lg.view("ViewStudy", (3.7, g + 1.7, -1.0), (14, 140, 0)),
+        lg.view("ViewGraveyard", (34.0, 1.7, 21.0), (6, -5, 0)),
     ]
+
+
+# Lamps the bare level lacked: the graveyard read as a black field from the house.
+def extra_lamps():
+    return [lg.lamp("GraveyardLantern", (30.55, 2.2, 25.0), color=(1, 0.7, 0.4), intensity=0.8, rng=9, flicker=0.3)]
 
 
 def find(roots, name):
@@ -163,7 +169,8 @@ def door_frames(roots, place):
 
 CEILING_LAMPS = {"HallLamp", "KitchenLamp", "CorridorLamp", "CellarBulb", "BoilerBulb", "GarageBulb"}
 # Wall lanterns, turned so their bracket reaches the wall.
-WALL_LANTERNS = {"PorchLamp": 180, "ShedLamp": -90, "TransformerLamp": 0, "GateLamp": 0}
+WALL_LANTERNS = {"PorchLamp": 180, "ShedLamp": -90, "TransformerLamp": 0, "GateLamp": 0,
+                 "GraveyardLantern": 90}  # on the trunk of the graveyard tree
 # Lanterns on a post down to the ground.
 POST_LANTERNS = {"LaneLamp", "CaveTorch", "AtticLantern"}
 # Lamps whose light moves to stand in its fitting, away from a place the game needs.
@@ -210,7 +217,6 @@ def rooms(place):
     g, f1, b = lg.GROUND, lg.FIRST, lg.BASEMENT
     return {
         "Hall": [
-            place("Cupboard", (2.65, g, -6.3), -90),
             place("Rug", (0, g, -2.5), 90),
             place("PictureFrame", (-2.9, g + 1.6, -5.5), 90),
         ],
@@ -284,6 +290,7 @@ def rooms(place):
 
 def dress(roots):
     find(roots, "Views").setdefault("children", []).extend(extra_views())
+    find(roots, "Lighting")["children"].extend(extra_lamps())
     place = Placer(keep_free(roots))
     furnished = [lg.group(name, props) for name, props in rooms(place).items()]
     furnished.append(lg.group("Windows", window_frames(roots)))
