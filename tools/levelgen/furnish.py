@@ -173,18 +173,27 @@ WALL_LANTERNS = {"PorchLamp": 180, "ShedLamp": -90, "TransformerLamp": 0, "GateL
                  "GraveyardLantern": 90}  # on the trunk of the graveyard tree
 # Lanterns on a post down to the ground.
 POST_LANTERNS = {"LaneLamp", "CaveTorch", "AtticLantern"}
-# Lamps whose light moves to stand in its fitting, away from a place the game needs.
-MOVED_LIGHTS = {"LivingLamp": (-3.6, lg.GROUND + 1.45, -6.6), "StudyLamp": (6.1, lg.GROUND + 1.14, -6.6),
-                "CaveTorch": (-46.5, 2.0, 29.3)}
-FLOOR_OF = {"AtticLantern": lg.ATTIC, "CaveTorch": 0.05}
+
+
+# Lamps whose light moves to stand in its fitting, away from a place the game needs. A function, not
+# a table: levelgen may still be half-imported when this module loads (the bench's house copies).
+def moved_lights():
+    return {"LivingLamp": (-3.6, lg.GROUND + 1.45, -6.6), "StudyLamp": (6.1, lg.GROUND + 1.14, -6.6),
+            "CaveTorch": (-46.5, 2.0, 29.3)}
+
+
+def floor_under(name):
+    """The floor a post lantern's post stands on."""
+    return {"AtticLantern": lg.ATTIC, "CaveTorch": 0.05}.get(name, 0.0)
 
 
 def lamp_fittings(roots, place):
     out = []
+    moved = moved_lights()
     for lamp in find(roots, "Lighting")["children"]:
         name = lamp["name"]
-        if name in MOVED_LIGHTS:
-            lamp["position"] = lg.r(MOVED_LIGHTS[name])
+        if name in moved:
+            lamp["position"] = lg.r(moved[name])
         if "position" not in lamp:
             continue  # the render settings
         x, y, z = lamp["position"]
@@ -197,7 +206,7 @@ def lamp_fittings(roots, place):
         elif name in WALL_LANTERNS:
             out.append(place("Lantern", (x, y, z), WALL_LANTERNS[name], label=name + "Fitting"))
         elif name in POST_LANTERNS:
-            floor = FLOOR_OF.get(name, 0.0)
+            floor = floor_under(name)
             out.append(place("Lantern", (x, y, z), label=name + "Fitting"))
             out.append(place("LampPost", (x, floor, z), scale=(1, y - 0.2 - floor, 1), label=name + "Post"))
         else:
