@@ -21,7 +21,7 @@ CLEARANCE = 0.5  # metres of floor kept free round every place the game needs
 
 
 def extra_views():
-    g, f1, b = lg.GROUND, lg.FIRST, lg.BASEMENT
+    g, f1 = lg.GROUND, lg.FIRST
     return [
         lg.view("ViewLiving", (-3.6, g + 1.65, -0.4), (10, -135, 0)),
         lg.view("ViewKitchen", (-7.1, g + 1.7, 1.5), (16, 45, 0)),
