@@ -14,6 +14,8 @@ import json
 import sys
 from pathlib import Path
 
+import furnish
+
 # Storey heights: floor tops. Slabs are 0.2 thick below the top.
 BASEMENT, GROUND, FIRST, ATTIC = -3.0, 0.3, 3.5, 6.7
 ATTIC_ROOF = ATTIC + 1.2  # the loft is crawl height: the player crouches up there
@@ -1005,6 +1007,7 @@ def bootstrap():
 def scene():
     roots = [bootstrap(), lights(), navigation(), house(), grounds(), doors(), locks(), obstacles(), repairs(),
              machines(), escapes(), items(), markers()] + places() + [views()]
+    furnish.dress(roots)
     wire(roots)
     return {"objects": roots}
 
