@@ -104,14 +104,20 @@ def point_rect(p):
 
 
 def door_swings(roots):
-    """The floor each door leaf sweeps through, on either side of its wall."""
+    """The floor each door leaf may sweep through: from its hinge along the doorway, as deep as the
+    leaf on either side of its wall (the leaf's object stands at its hinge, its box holds the leaf)."""
     out = []
-    for leaf in find(roots, "Doors")["children"]:
-        (x, y, z), (sx, sy, sz) = leaf["position"], leaf["scale"]
+    for door in find(roots, "Doors")["children"]:
+        x, y, z = door["position"]
+        box = leaf_box(door)
+        if box is None:
+            continue
+        sx, sy, sz = box["size"]
         w = max(sx, sz)
-        floor = y - sy / 2
-        rect = (x - w / 2, x + w / 2, z - w, z + w) if sx > sz else (x - w, x + w, z - w / 2, z + w / 2)
-        out.append(("the swing of " + leaf["name"], floor, rect))
+        floor = y + box.get("center", [0, sy / 2, 0])[1] - sy / 2
+        # Doors in walls along z are turned a quarter: their leaf runs along +Z.
+        rect = (x - w, x + w, z, z + w) if door.get("rotation") else (x, x + w, z - w, z + w)
+        out.append(("the swing of " + door["name"], floor, rect))
     return out
 
 
@@ -122,7 +128,7 @@ def keep_free(roots):
     places += [("PointBot", p) for p in lg.WAYPOINTS]
     places += [("SpawnPlayer", lg.SPAWN_PLAYER), ("SpawnCrone", lg.SPAWN_CRONE), ("SpawnElder", lg.SPAWN_ELDER)]
     places += [(name, p) for name, _, p, _ in lg.ROUTES]
-    places += [(name, p) for name, p, _ in lg.STATIONS]
+    places += [(station[0], station[1]) for station in lg.STATIONS]
     return [(name, p[1], point_rect(p)) for name, p in places] + door_swings(roots)
 
 
@@ -151,15 +157,27 @@ def window_frames(roots):
     return out
 
 
+def leaf_box(door):
+    """The solid box of a door leaf, in its hinge's axes (the leaf runs along +X from the hinge)."""
+    return next((c["fields"] for c in door.get("components", []) if c["type"] == "BoxCollider"
+                 and not c.get("fields", {}).get("isTrigger")), None)
+
+
 def door_frames(roots, place):
     """Frames round the doorways of the house's ordinary doors (the leaves themselves are left alone)."""
     out = []
-    for leaf in find(roots, "Doors")["children"]:
-        (x, y, z), (sx, sy, sz) = leaf["position"], leaf["scale"]
-        if abs(max(sx, sz) - (lg.DOOR_W - 0.1)) > 1e-3 or abs(sy - (lg.DOOR_H - 0.05)) > 1e-3:
+    for door in find(roots, "Doors")["children"]:
+        box = leaf_box(door)
+        if box is None:
             continue
-        floor = y - sy / 2
-        out.append(place("DoorFrame", (x, floor, z), 0 if sx > sz else 90))
+        lw, lh, _ = box["size"]
+        if abs(lw - (lg.DOOR_W - 0.1)) > 1e-3 or abs(lh - (lg.DOOR_H - 0.05)) > 1e-3:
+            continue
+        (x, floor, z), along_z = door["position"], bool(door.get("rotation"))
+        # The doorway's middle lies half a leaf (and the hinge's gap) from the hinge along the wall.
+        half = lg.DOOR_W / 2 - 0.05
+        middle = (x, floor, z + half) if along_z else (x + half, floor, z)
+        out.append(place("DoorFrame", middle, 90 if along_z else 0))
     return out
 
 
