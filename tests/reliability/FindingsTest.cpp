@@ -19,6 +19,7 @@
 #include "engine/app/RunStats.h"
 #include "engine/app/Settings.h"
 #include "engine/log/Log.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/XdgPaths.h"
 #include "engine/resources/AssetsRoot.h"
@@ -99,6 +100,28 @@ void LoadsAsScene(const Finding& f) {
     ExpectOneLine(log, "Fixture.json", f.expected);
     engine.Frame(1.0f / 60.0f);
     EXPECT_NE(engine.scene().FindObjectByName("Survivor"), nullptr);
+    engine::SetAssetsRoot(HM_TEST_ASSETS_DIR);
+    fs::remove_all(root);
+}
+
+// A scene whose navigation settings cannot be baked: the bad field is named once, its default is
+// used, and the mesh exists.
+void BakesWithDefaults(const Finding& f) {
+    const fs::path root = fs::temp_directory_path() / ("hm-findings-nav-" + std::to_string(::getpid()));
+    fs::create_directories(root / "scenes");
+    std::ofstream(root / "scenes" / "Fixture.json", std::ios::binary) << Fixture(f.fixture, 0, "", "");
+    engine::SetAssetsRoot(root);
+    engine::NavigationSystem::SetCacheDir({});
+    engine::Engine engine;
+    engine::LogCapture log;
+    ASSERT_TRUE(engine.LoadSceneNow("Fixture"));
+    auto& navigation = engine.scene().system<engine::NavigationSystem>();
+    EXPECT_TRUE(navigation.Bake());
+    engine.Frame(1.0f / 60.0f);
+    int named = 0;
+    for (const std::string& line : log.messages()) named += line.find(f.expected) != std::string::npos;
+    EXPECT_GE(named, 1) << "the bad field is not named";
+    EXPECT_EQ(navigation.CalculatePath({-5, 0, -5}, {5, 0, 5}).status, engine::NavPathStatus::Complete);
     engine::SetAssetsRoot(HM_TEST_ASSETS_DIR);
     fs::remove_all(root);
 }
@@ -274,6 +297,7 @@ TEST(Findings, EachGivesAClearErrorAndTheGameGoesOn) {
         {"1: the same in a template", "template-fog-overflow.json", LoadsAsTemplate, "number overflow"},
         {"1: the same in settings.json", "settings-fog-overflow.json", LoadsAsSettings, "number overflow"},
         {"1: a 15-byte fuzzed scene", "scene-fuzzed-15-bytes.json", LoadsAsScene, "number overflow"},
+        {"2: a navigation cell size of 0", "scene-nav-cell-zero.json", BakesWithDefaults, "NavMeshSurface.cellSize"},
         {"3: a save nested a million levels deep in a record", "save-deep-records.json",
          StartsTheLevelWithSave, "nested deeper than 64 levels", 1'000'000, "[", "]"},
         {"3: a scene nested 100,000 levels deep", "scene-deep.json", LoadsAsScene,
