@@ -26,6 +26,7 @@ void LogNetworkCall(std::string_view network, std::string_view what);
 class AdSdkPump : public SceneSystem {
 public:
     using SceneSystem::SceneSystem;
+    // Callbacks reach the game after its behaviours' Update, as a real SDK's do on the next frame.
     FramePhase phase() const override { return FramePhase::Update; }
     void Update(float dt) override;
 };

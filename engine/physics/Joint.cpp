@@ -19,7 +19,9 @@ BodyId SimulatedBody(const Rigidbody* body) {
 
 }  // namespace
 
-bool Joint::connected() const { return system_ && system_->world().isJointActive(id_); }
+bool Joint::connected() const {
+    return system_ && system_->world().isJointActive(id_);
+}
 
 void Joint::TryConnect(PhysicsSystem& system) {
     if (id_ && system.world().isJointActive(id_)) return;

@@ -17,7 +17,7 @@ class Rigidbody;
 class Joint : public Component {
 public:
     Ref<Rigidbody> connectedBody;
-    glm::vec3 anchor{0.0f};           // the pivot, in this object's own axes and units
+    glm::vec3 anchor{0.0f};            // the pivot, in this object's own axes and units
     glm::vec3 axis{0.0f, 1.0f, 0.0f};  // twist axis (cone-twist) or folding axis (hinge), own axes
 
     // True once the joint holds the two bodies together.

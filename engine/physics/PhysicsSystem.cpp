@@ -278,9 +278,13 @@ void PhysicsSystem::dispatchTriggerEnters() {
     }
 }
 
-void PhysicsSystem::addJoint(Joint& joint) { joints_.push_back(&joint); }
+void PhysicsSystem::addJoint(Joint& joint) {
+    joints_.push_back(&joint);
+}
 
-void PhysicsSystem::removeJoint(Joint& joint) { std::erase(joints_, &joint); }
+void PhysicsSystem::removeJoint(Joint& joint) {
+    std::erase(joints_, &joint);
+}
 
 void PhysicsSystem::Update(float dt) {
     readTransforms();

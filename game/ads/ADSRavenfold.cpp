@@ -174,6 +174,7 @@ void ADSRavenfold::ResetForTests() {
     _LoadingDestroy = false;
     pendingRewards_.clear();
     rewardOnScreen_ = 0;
+    ADSadmob::InitAdmob = false;
 }
 
 void RegisterADSRavenfold() {

@@ -8,10 +8,10 @@
 #include "game/ads/AdsLog.h"
 #include "game/ads/CanvasRewardPathObjects.h"
 #include "game/ads/RewardLifetime.h"
-#include "game/ads/RewardPathGuide.h"
 #include "game/core/EventManager.h"
 #include "game/core/PrefabManager.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/enemy/BotHelper.h"
 #include "game/items/BackpackManager.h"
 #include "game/items/InteractableItem.h"
 #include "game/items/ItemKinds.h"
@@ -22,23 +22,20 @@ namespace {
 
 constexpr const char* kGuideTemplate = "E/Bot/BotSearchObject";
 
-// Removes the guide of an earlier path reward, whichever kind it is.
+// Removes the guide of an earlier path reward.
 void RemoveOldGuides(engine::Scene& scene) {
-    for (engine::Component* guide : scene.FindObjectsOfClass("BotSearchObject", true)) {
-        guide->gameObject().SetActive(false);
-        scene.Destroy(guide->gameObject());
-    }
-    if (RewardPathGuide* guide = RewardPathGuide::instance.get()) {
+    for (BotSearchObject* guide : scene.FindObjectsOfType<BotSearchObject>(true)) {
         guide->gameObject().SetActive(false);
         scene.Destroy(guide->gameObject());
     }
 }
 
-engine::GameObject* SpawnGuide(engine::Scene& scene, engine::GameObject& target, glm::vec3 from) {
-    if (engine::ResourceStore::Global().TemplateExists(kGuideTemplate)) {
-        return engine::Instantiate(kGuideTemplate, from, glm::quat(1, 0, 0, 0));
+engine::GameObject* SpawnGuide(engine::GameObject& target, glm::vec3 from) {
+    engine::GameObject* guide = engine::Instantiate(kGuideTemplate, from, glm::quat(1, 0, 0, 0));
+    if (BotSearchObject* lead = guide ? guide->GetComponent<BotSearchObject>() : nullptr) {
+        lead->_Target = engine::Ref<engine::GameObject>(target);
     }
-    return &RewardPathGuide::Create(scene, from, target).gameObject();
+    return guide;
 }
 
 }  // namespace
@@ -107,7 +104,7 @@ void ADSRewardGift::ShowPathToItem() {
     RemoveOldGuides(scene());
     FPSController* player = FPSController::instance.get();
     const glm::vec3 from = player ? player->transform().position() : target->transform().position();
-    if (engine::GameObject* guide = SpawnGuide(scene(), *target, from)) RemoveAfter(*guide, kRewardSeconds);
+    if (engine::GameObject* guide = SpawnGuide(*target, from)) RemoveAfter(*guide, kRewardSeconds);
 }
 
 void RegisterADSRewardGift() {

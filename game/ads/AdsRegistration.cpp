@@ -14,7 +14,6 @@
 #include "game/ads/ConsertController.h"
 #include "game/ads/ControllerPolicy.h"
 #include "game/ads/RewardLifetime.h"
-#include "game/ads/RewardPathGuide.h"
 
 namespace game {
 namespace {
@@ -46,8 +45,6 @@ void RegisterAds() {
     RegisterConsertController();
     RegisterPolicy();
     auto& r = engine::ClassRegistry::Global();
-    r.Add<RewardExpiry>("RewardExpiry").Field("_Time", &RewardExpiry::_Time);
-    r.Add<RewardPathGuide>("RewardPathGuide").Field("_Target", &RewardPathGuide::_Target);
 }
 
 }  // namespace game

@@ -26,7 +26,8 @@ void Remove(engine::GameObject& object) {
 
 // A small ball for the knocked camera to roll on, unless the camera already has a shape.
 engine::Rigidbody& GiveBody(engine::GameObject& camera) {
-    if (!camera.GetComponent<engine::Collider>()) camera.AddComponent<engine::SphereCollider>().setRadius(0.15f);
+    if (!camera.GetComponent<engine::Collider>())
+        camera.AddComponent<engine::SphereCollider>().setRadius(0.15f);
     engine::Rigidbody* body = camera.GetComponent<engine::Rigidbody>();
     return body ? *body : camera.AddComponent<engine::Rigidbody>();
 }
@@ -70,7 +71,9 @@ void CameraDead::HandOver() {
 }
 
 void ElderZombieKill1Camera::Start() {
-    StartRoutine(After(2.4, *this, [](engine::Behaviour& b) { static_cast<ElderZombieKill1Camera&>(b).AddRigidbodyAndApplyForce(); }));
+    StartRoutine(After(2.4, *this, [](engine::Behaviour& b) {
+        static_cast<ElderZombieKill1Camera&>(b).AddRigidbodyAndApplyForce();
+    }));
 }
 
 void ElderZombieKill1Camera::AddRigidbodyAndApplyForce() {
@@ -81,7 +84,9 @@ void ElderZombieKill1Camera::AddRigidbodyAndApplyForce() {
 }
 
 void CroneZombieKill1Camera::Start() {
-    StartRoutine(After(2.4, *this, [](engine::Behaviour& b) { static_cast<CroneZombieKill1Camera&>(b).AddRigidbodyAndApplyForce(); }));
+    StartRoutine(After(2.4, *this, [](engine::Behaviour& b) {
+        static_cast<CroneZombieKill1Camera&>(b).AddRigidbodyAndApplyForce();
+    }));
 }
 
 void CroneZombieKill1Camera::AddRigidbodyAndApplyForce() {

@@ -14,10 +14,14 @@ namespace {
 glm::vec2 EdgePosition(glm::vec2 size) {
     const glm::vec2 half = size / 1.8f;
     switch (engine::Random::Range(0, 4)) {
-        case 0: return {engine::Random::Range(-half.x, half.x), half.y};
-        case 1: return {half.x, engine::Random::Range(-half.y, half.y)};
-        case 2: return {engine::Random::Range(-half.x, half.x), -half.y};
-        default: return {-half.x, engine::Random::Range(-half.y, half.y)};
+        case 0:
+            return {engine::Random::Range(-half.x, half.x), half.y};
+        case 1:
+            return {half.x, engine::Random::Range(-half.y, half.y)};
+        case 2:
+            return {engine::Random::Range(-half.x, half.x), -half.y};
+        default:
+            return {-half.x, engine::Random::Range(-half.y, half.y)};
     }
 }
 
@@ -50,7 +54,8 @@ void CanvasBlood::_AddBlood(bool _timeAlpha) {
 void KillsAddBlood::Start() {
     if (_Count <= 0) return;
     const float step = (_endTime - _startTime) / static_cast<float>(_Count);
-    for (int i = 0; i < _Count; ++i) StartRoutine(StartAddingBlood(_startTime + static_cast<float>(i) * step));
+    for (int i = 0; i < _Count; ++i)
+        StartRoutine(StartAddingBlood(_startTime + static_cast<float>(i) * step));
 }
 
 engine::Routine KillsAddBlood::StartAddingBlood(float _time) {

@@ -53,8 +53,9 @@ engine::Routine CanvasLifeMinus::Shake() {
     engine::RectTransform* picture = _imgLifes.get();
     for (float left = shakeDuration; left > 0.0f; left -= engine::Time::deltaTime()) {
         if (picture)
-            picture->anchoredPosition = glm::vec2(originalPosition) + glm::vec2(engine::Random::Range(-shakeIntensity, shakeIntensity),
-                                                                                engine::Random::Range(-shakeIntensity, shakeIntensity));
+            picture->anchoredPosition = glm::vec2(originalPosition) +
+                                        glm::vec2(engine::Random::Range(-shakeIntensity, shakeIntensity),
+                                                  engine::Random::Range(-shakeIntensity, shakeIntensity));
         co_await engine::NextFrame();
     }
     if (picture) picture->anchoredPosition = glm::vec2(originalPosition);

@@ -22,7 +22,9 @@ void RegisterDanger() {
     r.Add<BloodBlackWhite>("BloodBlackWhite")
         .Field("Alpha", &BloodBlackWhite::Alpha)
         .Field("image", &BloodBlackWhite::image);
-    r.Add<CanvasBlood>("CanvasBlood").Field("_Canvas", &CanvasBlood::_Canvas).Field("itemCount", &CanvasBlood::itemCount);
+    r.Add<CanvasBlood>("CanvasBlood")
+        .Field("_Canvas", &CanvasBlood::_Canvas)
+        .Field("itemCount", &CanvasBlood::itemCount);
     r.Add<KillsAddBlood>("KillsAddBlood")
         .Field("_startTime", &KillsAddBlood::_startTime)
         .Field("_endTime", &KillsAddBlood::_endTime)

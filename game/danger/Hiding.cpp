@@ -78,7 +78,9 @@ engine::Routine ShkaffHide::SwingDoor() {
     isRotating = false;
 }
 
-void CanvasHidePlayer::Start() { StartRoutine(_ShowButton()); }
+void CanvasHidePlayer::Start() {
+    StartRoutine(_ShowButton());
+}
 
 engine::Routine CanvasHidePlayer::_ShowButton() {
     if (engine::GameObject* button = _Button.get()) button->SetActive(false);

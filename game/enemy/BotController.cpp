@@ -50,7 +50,9 @@ constexpr ModeSettings kModeSettings[] = {
 constexpr float kArrived = 1.3f;
 const glm::vec3 kRaise{0.0f, 1.0f, 0.0f};
 
-FPSController* Player() { return FPSController::instance.get(); }
+FPSController* Player() {
+    return FPSController::instance.get();
+}
 
 float AngleDegrees(glm::vec3 a, glm::vec3 b) {
     const float lengths = glm::length(a) * glm::length(b);
@@ -72,7 +74,8 @@ void BotController::Start() {
     _NavMeshAgent = gameObject().GetComponent<engine::NavMeshAgent>();
     SetNextWaypoint();
     EventManager::Subscribe("CallEnemy", EventCallback::Bind(*this, &BotController::_GoToPlayer));
-    const glm::vec3 home = (_SpawnPoint ? _SpawnPoint->transform().position() : transform().position()) + kRaise;
+    const glm::vec3 home =
+        (_SpawnPoint ? _SpawnPoint->transform().position() : transform().position()) + kRaise;
     TeleportTo(home);
     engine::Instantiate("E/Bot/BotHelper", home, glm::quat(1, 0, 0, 0));
     ApplyMode();
@@ -162,16 +165,22 @@ void BotController::StepState() {
                 ChangeAnimationByBoolParameter("walk");
             }
             break;
-        case 4: StandAndWatch(_timerState4, false); break;
-        case 5: StandAndWatch(_timerState5, true); break;
-        default: break;
+        case 4:
+            StandAndWatch(_timerState4, false);
+            break;
+        case 5:
+            StandAndWatch(_timerState5, true);
+            break;
+        default:
+            break;
     }
 }
 
 void BotController::StandAndWatch(float& timer, bool endWait) {
     ChangeAnimationByBoolParameter("idle");
     timer -= engine::Time::deltaTime();
-    if (FPSController* player = Player()) TurnTowards(player->transform().position(), engine::Time::deltaTime() * 4.0f);
+    if (FPSController* player = Player())
+        TurnTowards(player->transform().position(), engine::Time::deltaTime() * 4.0f);
     if (timer > 0.0f) return;
     _playerVisibilityTimer = 0.0f;
     _isPlayerVisible = true;
@@ -249,12 +258,13 @@ Sighting BotController::LookForPlayer() {
     if (distance > _viewDistance) return Sighting::None;
     const engine::GameObject* camera = player->MainCamera.get();
     const glm::vec3 eye = _eye ? _eye->transform().position() : own;
-    const glm::vec3 toCamera = (camera ? camera->transform().position() : player->transform().position()) - eye;
+    const glm::vec3 toCamera =
+        (camera ? camera->transform().position() : player->transform().position()) - eye;
     const float limit = _isPlayerVisible ? 360.0f : _viewAngle;
     if (AngleDegrees(toCamera, transform().forward()) > limit) return Sighting::None;
     // Trigger volumes (door sensors, sound zones, the enemies' own sensors) do not block the view.
-    const auto hit = engine::Physics::Raycast(eye, toCamera, _viewDistance, engine::Layers::DefaultRaycastMask(),
-                                              engine::TriggerHits::Ignore);
+    const auto hit = engine::Physics::Raycast(
+        eye, toCamera, _viewDistance, engine::Layers::DefaultRaycastMask(), engine::TriggerHits::Ignore);
     if (!hit || !hit->collider->gameObject().CompareTag("Player")) return Sighting::None;
     _isPlayerVisible = true;
     player->_EnemySeeYou = true;
@@ -307,14 +317,16 @@ void BotController::PlayerDead() {
     if (_botState == BotStateConstants::Dead) return;
     ChangeAnimationByBoolParameter("idle");
     _botState = std::string(BotStateConstants::Norm);
-    const glm::vec3 home = (_SpawnPoint ? _SpawnPoint->transform().position() : transform().position()) + kRaise;
+    const glm::vec3 home =
+        (_SpawnPoint ? _SpawnPoint->transform().position() : transform().position()) + kRaise;
     TeleportTo(home);
     _State = 0;
 }
 
 void BotController::TeleportTo(glm::vec3 destination) {
     transform().setPosition(destination);
-    if (engine::NavMeshAgent* agent = _NavMeshAgent.get(); agent && agent->enabled()) agent->Warp(destination);
+    if (engine::NavMeshAgent* agent = _NavMeshAgent.get(); agent && agent->enabled())
+        agent->Warp(destination);
     _GoTo = destination;
 }
 
@@ -330,7 +342,8 @@ void BotController::ChangeAnimationByBoolParameter(const std::string& boolParame
 void BotController::_DropRagdoll(glm::vec3 _Vector3, float _Power, float _TimeWait) {
     if (_RagDollPath.empty()) return;
     _botState = std::string(BotStateConstants::Dead);
-    engine::GameObject* ragdoll = engine::Instantiate(_RagDollPath, transform().position(), transform().rotation());
+    engine::GameObject* ragdoll =
+        engine::Instantiate(_RagDollPath, transform().position(), transform().rotation());
     if (BotEnemyRagDoll* body = ragdoll ? ragdoll->GetComponent<BotEnemyRagDoll>() : nullptr) {
         body->_Power = _Vector3 * _Power;
         body->_Parent = engine::Ref<engine::GameObject>(gameObject());

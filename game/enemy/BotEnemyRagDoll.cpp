@@ -34,7 +34,8 @@ void BotEnemyRagDoll::Update() {
     const FPSController* player = FPSController::instance.get();
     const engine::GameObject* camera = player ? player->MainCamera.get() : nullptr;
     if (!camera) return;
-    if (InPlayerSight(transform().position(), camera->transform().position(), camera->transform().forward())) return;
+    if (InPlayerSight(transform().position(), camera->transform().position(), camera->transform().forward()))
+        return;
     if (engine::GameObject* enemy = _Parent.get()) {
         enemy->SetActive(true);
         if (BotController* bot = enemy->GetComponent<BotController>()) bot->_ActivateBot();

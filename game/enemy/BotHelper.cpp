@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include <glm/geometric.hpp>
-#include <glm/vec2.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
 
-#include "engine/navigation/NavigationSystem.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/scene/ClassRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -61,7 +61,9 @@ void BotHelper::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
 }
 
-void BotSearchObject::Start() { instance = engine::Ref<BotSearchObject>(*this); }
+void BotSearchObject::Start() {
+    instance = engine::Ref<BotSearchObject>(*this);
+}
 
 void BotSearchObject::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
@@ -104,7 +106,9 @@ void RegisterBotHelper() {
         .Field("movementSpeed", &BotSearchObject::movementSpeed)
         .Field("maxDistanceFromPlayer", &BotSearchObject::maxDistanceFromPlayer)
         .Field("_Target", &BotSearchObject::_Target);
-    r.Add<ModelsHideObj>("ModelsHideObj").Field("_Obj", &ModelsHideObj::_Obj).Operation("_HideObj", &ModelsHideObj::_HideObj);
+    r.Add<ModelsHideObj>("ModelsHideObj")
+        .Field("_Obj", &ModelsHideObj::_Obj)
+        .Operation("_HideObj", &ModelsHideObj::_HideObj);
 }
 
 }  // namespace game

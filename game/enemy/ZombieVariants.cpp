@@ -25,7 +25,8 @@ engine::Ref<engine::GameObject> SpawnOf(engine::Scene& scene) {
 void CroneZombie::SetVariantData() {
     _Name = "Crone";
     _RagDollPath = "_CronePrime/BotEnemyZombieCroneRagDoll";
-    _killsPromo = {{"_CronePrime/Kills/CroneZombieKill0", 5.2f}, {"_CronePrime/Kills/CroneZombieKill1", 5.0f}};
+    _killsPromo = {{"_CronePrime/Kills/CroneZombieKill0", 5.2f},
+                   {"_CronePrime/Kills/CroneZombieKill1", 5.0f}};
     _BadsPromo = kBadEndings;
     _SpawnPoint = SpawnOf<SpawnCrone>(scene());
 }
@@ -33,7 +34,8 @@ void CroneZombie::SetVariantData() {
 void ElderZombie::SetVariantData() {
     _Name = "Elder";
     _RagDollPath = "_CronePrime/BotEnemyZombieElderRagDoll";
-    _killsPromo = {{"_CronePrime/Kills/ElderZombieKill0", 5.2f}, {"_CronePrime/Kills/ElderZombieKill1", 8.0f}};
+    _killsPromo = {{"_CronePrime/Kills/ElderZombieKill0", 5.2f},
+                   {"_CronePrime/Kills/ElderZombieKill1", 8.0f}};
     _BadsPromo = kBadEndings;
     _SpawnPoint = SpawnOf<SpawnElder>(scene());
 }

@@ -5,7 +5,6 @@
 #include "game/items/CanvasBackPack.h"
 #include "game/items/CanvasCraft.h"
 #include "game/items/Door.h"
-#include "game/items/IngredientManager.h"
 #include "game/items/InteractableItem.h"
 #include "game/items/ItemKinds.h"
 #include "game/items/Locks.h"
@@ -22,7 +21,6 @@ void RegisterItems() {
     RegisterLocks();
     RegisterVice();
     RegisterCanvasCraft();
-    RegisterIngredientManager();
 }
 
 }  // namespace game

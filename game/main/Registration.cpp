@@ -7,10 +7,12 @@
 #include "engine/render/scene/RegisterRenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "game/ads/AdsRegistration.h"
-#include "game/core/CoreRegistration.h"
+#include "game/core/level/CoreRegistration.h"
 #include "game/danger/DangerRegistration.h"
+#include "game/danger/DefenceRegistration.h"
 #include "game/enemy/ZombieVariants.h"
 #include "game/frontend/FrontendRegistration.h"
+#include "game/items/IngredientManager.h"
 #include "game/items/ItemsRegistration.h"
 #include "game/player/PlayerRegistration.h"
 #include "game/story/StoryRegistration.h"
@@ -32,8 +34,10 @@ void RegisterAllClasses() {
     RegisterCore();
     RegisterPlayer();
     RegisterItems();
+    RegisterIngredientManager();
     RegisterEnemies();
     RegisterDanger();
+    RegisterDefences();
     RegisterFrontend();
     RegisterTextComponents();
     RegisterStory();

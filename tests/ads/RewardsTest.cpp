@@ -10,7 +10,7 @@
 #include "game/ads/CanvasBackPackReward.h"
 #include "game/ads/CanvasInfoboxReward.h"
 #include "game/ads/CanvasRewardPathObjects.h"
-#include "game/ads/RewardPathGuide.h"
+#include "game/enemy/BotHelper.h"
 #include "game/core/EventCallback.h"
 #include "game/items/BackpackManager.h"
 #include "game/items/InteractableItem.h"
@@ -88,7 +88,7 @@ TEST_F(Rewards, EachRewardGrantsItsBonusAndNamesIt) {
              engine::GameObject* target = game::CanvasRewardPathObjects::_ObjectsReward.get();
              ASSERT_NE(target, nullptr);
              EXPECT_NE(target->transform().Find("Help"), nullptr);
-             EXPECT_EQ(t.scene().FindObjectsOfClass("RewardPathGuide").size(), 1u);
+             EXPECT_EQ(t.scene().FindObjectsOfClass("BotSearchObject").size(), 1u);
          }},
         {0, "", [](Rewards& t) { EXPECT_EQ(t.probe->changes, 0); }},
     };
@@ -137,11 +137,11 @@ TEST_F(Rewards, ANewPathRewardReplacesTheGuideStillWalking) {
     game::CanvasRewardPathObjects::_ObjectsReward = engine::Ref<engine::GameObject>(Items()[1]->gameObject());
     gift->_GetReward();
     Frames(2);
-    const auto guides = scene().FindObjectsOfClass("RewardPathGuide");
+    const auto guides = scene().FindObjectsOfClass("BotSearchObject");
     ASSERT_EQ(guides.size(), 1u);
-    EXPECT_EQ(static_cast<game::RewardPathGuide*>(guides[0])->_Target.get(), &Items()[1]->gameObject());
+    EXPECT_EQ(static_cast<game::BotSearchObject*>(guides[0])->_Target.get(), &Items()[1]->gameObject());
     Seconds(61);
-    EXPECT_TRUE(scene().FindObjectsOfClass("RewardPathGuide").empty()) << "the guide goes after its minute";
+    EXPECT_TRUE(scene().FindObjectsOfClass("BotSearchObject").empty()) << "the guide goes after its minute";
 }
 
 TEST_F(Rewards, APathRewardWhoseItemIsGoneOnlyConfirms) {
@@ -151,7 +151,7 @@ TEST_F(Rewards, APathRewardWhoseItemIsGoneOnlyConfirms) {
     Frames(1);
     gift->_GetReward();
     Frames(2);
-    EXPECT_TRUE(scene().FindObjectsOfClass("RewardPathGuide").empty());
+    EXPECT_TRUE(scene().FindObjectsOfClass("BotSearchObject").empty());
     EXPECT_EQ(InfoBoxText(), "Show path to the item");
 }
 

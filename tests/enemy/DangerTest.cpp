@@ -83,7 +83,8 @@ TEST_F(Danger, AGrenadeDeathOnTheLastLifeEndsTheRun) {
     for (const LivesCase& c : cases) {
         game::VariblesGlobal::_Lifes = c.lives;
         player->PlayerState = "dead";
-        engine::GameObject* camera = engine::Instantiate("E/FPSController/CameraDead", {0, 1.5f, 0}, glm::quat(1, 0, 0, 0));
+        engine::GameObject* camera =
+            engine::Instantiate("E/FPSController/CameraDead", {0, 1.5f, 0}, glm::quat(1, 0, 0, 0));
         ASSERT_NE(camera, nullptr);
         camera->GetComponent<game::CameraDead>()->_Power = {0, 0, 500};
         Frames(2);
@@ -156,7 +157,8 @@ TEST_F(Danger, KillCutsceneBloodFollowsItsCountAndGoesWithIt) {
         EXPECT_EQ(scene().FindObjectOfType<game::CanvasBlood>() != nullptr, c.splashes > 0);
         scene().Destroy(cutscene);
         Frames(2);
-        EXPECT_EQ(scene().FindObjectOfType<game::CanvasBlood>(), nullptr) << "the blood outlived its cutscene";
+        EXPECT_EQ(scene().FindObjectOfType<game::CanvasBlood>(), nullptr)
+            << "the blood outlived its cutscene";
     }
 }
 
@@ -181,7 +183,9 @@ TEST_F(Danger, AWardrobeRefusesOnlyRightAfterASighting) {
         player->_EnemySeeYou = c.flag;
         bot._lastSightingTime = engine::Time::time() - c.secondsAgo;
         EXPECT_EQ(game::ShkaffHide::SeenTooRecently(), c.refused) << c.name;
-        if (!c.refused) EXPECT_FALSE(player->_EnemySeeYou) << c.name;
+        if (!c.refused) {
+            EXPECT_FALSE(player->_EnemySeeYou) << c.name;
+        }
     }
 }
 
@@ -211,7 +215,8 @@ TEST_F(Danger, HidingInAWardrobeAndComingOut) {
     hide._Action();  // already hiding: nothing
     Seconds(0.4f);
     EXPECT_FALSE(hide.isRotating);
-    EXPECT_LT(glm::length(glm::eulerAngles(door.transform().localRotation())), 1e-4f) << "the door stays open";
+    EXPECT_LT(glm::length(glm::eulerAngles(door.transform().localRotation())), 1e-4f)
+        << "the door stays open";
     auto* screen = scene().FindObjectOfType<game::CanvasHidePlayer>();
     ASSERT_NE(screen, nullptr);
     screen->_Show();
@@ -219,6 +224,30 @@ TEST_F(Danger, HidingInAWardrobeAndComingOut) {
     EXPECT_EQ(player->PlayerState, "norm");
     EXPECT_FALSE(inside.activeSelf());
     EXPECT_EQ(scene().FindObjectOfType<game::CanvasHidePlayer>(), nullptr);
+}
+
+// In each enemy's second kill cutscene the camera is knocked over 2.4 s in: the Elder's falls back,
+// the Crone's to the right.
+TEST_F(Danger, TheSecondKillCutscenesKnockTheCameraOver) {
+    struct Case {
+        const char* path;
+        glm::vec3 away;  // in the camera's own axes
+    };
+    for (const Case& c : {Case{"_CronePrime/Kills/ElderZombieKill1", {0, 0, -1}},
+                          Case{"_CronePrime/Kills/CroneZombieKill1", {1, 0, 0}}}) {
+        engine::GameObject* cutscene = engine::Instantiate(c.path, {0, 0, 10}, glm::quat(1, 0, 0, 0));
+        ASSERT_NE(cutscene, nullptr) << c.path;
+        engine::Transform& camera = *cutscene->transform().Find("Camera");
+        const glm::vec3 start = camera.position();
+        const glm::vec3 away = camera.rotation() * c.away;
+        Seconds(2.3f);
+        EXPECT_EQ(camera.gameObject().GetComponent<engine::Rigidbody>(), nullptr) << c.path << ": knocked early";
+        Seconds(0.6f);
+        EXPECT_NE(camera.gameObject().GetComponent<engine::Rigidbody>(), nullptr) << c.path;
+        EXPECT_GT(glm::dot(camera.position() - start, away), 0.5f) << c.path << ": not knocked the right way";
+        scene().Destroy(*cutscene);
+        Frames(2);
+    }
 }
 
 // The last life with a bad-ending cutscene missing from the data: the defeat screen goes up at once.

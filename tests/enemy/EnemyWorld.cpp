@@ -1,7 +1,7 @@
 #include "tests/enemy/EnemyWorld.h"
 
-#include "engine/navigation/NavigationSystem.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/resources/AssetsRoot.h"
@@ -31,13 +31,16 @@ EnemyWorld::EnemyWorld() {
     game::VariblesGlobalTextConst::_Initialization();
     engine.NewEmptyScene("EnemyRoom");
     engine::GameObject& bootstrap = scene().CreateObject("Bootstrap");
-    game::PrefabManager::instance = engine::Ref<game::PrefabManager>(bootstrap.AddComponent<game::PrefabManager>());
+    game::PrefabManager::instance =
+        engine::Ref<game::PrefabManager>(bootstrap.AddComponent<game::PrefabManager>());
     bootstrap.AddComponent<game::EventManager>()._Initialization();
     Box("Floor", {0, -0.5f, 0}, {60, 1, 60});
     scene().CreateObject("Navigation").AddComponent<engine::NavMeshSurface>();
 }
 
-EnemyWorld::~EnemyWorld() { engine::ResourceStore::Global().Clear(); }
+EnemyWorld::~EnemyWorld() {
+    engine::ResourceStore::Global().Clear();
+}
 
 engine::GameObject& EnemyWorld::Box(const std::string& name, glm::vec3 position, glm::vec3 size) {
     engine::GameObject& box = scene().CreateObject(name);
@@ -64,7 +67,8 @@ void EnemyWorld::PlacePlayer(glm::vec3 feet) {
 
 game::BotController& EnemyWorld::Crone(glm::vec3 spawn) {
     scene().CreateObject("SpawnCrone").AddComponent<game::SpawnCrone>().transform().setPosition(spawn);
-    engine::GameObject* made = engine::Instantiate("_CronePrime/BotEnemyZombieCrone", spawn, glm::quat(1, 0, 0, 0));
+    engine::GameObject* made =
+        engine::Instantiate("_CronePrime/BotEnemyZombieCrone", spawn, glm::quat(1, 0, 0, 0));
     EXPECT_NE(made, nullptr);
     Frames(2);
     return *made->GetComponent<game::BotController>();

@@ -7,8 +7,8 @@
 #include <glm/vec3.hpp>
 
 #include "engine/app/Engine.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace game {
 class BotController;

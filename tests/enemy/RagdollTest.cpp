@@ -14,7 +14,8 @@ namespace {
 class Ragdoll : public EnemyWorld {};
 
 TEST_F(Ragdoll, BothFallDownInOnePiece) {
-    for (const char* path : {"_CronePrime/BotEnemyZombieCroneRagDoll", "_CronePrime/BotEnemyZombieElderRagDoll"}) {
+    for (const char* path :
+         {"_CronePrime/BotEnemyZombieCroneRagDoll", "_CronePrime/BotEnemyZombieElderRagDoll"}) {
         engine::GameObject* doll = engine::Instantiate(path, {0, 0.05f, 0}, glm::quat(1, 0, 0, 0));
         ASSERT_NE(doll, nullptr) << path;
         doll->GetComponent<engine::Rigidbody>()->AddForce({0, 0, 1500});
@@ -22,7 +23,8 @@ TEST_F(Ragdoll, BothFallDownInOnePiece) {
         Seconds(4);
         const auto joints = doll->GetComponentsInChildren<engine::Joint>();
         ASSERT_GE(joints.size(), 10u) << path;
-        for (const engine::Joint* j : joints) EXPECT_TRUE(j->connected()) << path << " " << j->gameObject().name();
+        for (const engine::Joint* j : joints)
+            EXPECT_TRUE(j->connected()) << path << " " << j->gameObject().name();
         engine::Transform& head = *doll->transform().Find("Head");
         engine::Transform& torso = *doll->transform().Find("Torso");
         EXPECT_LT(head.position().y, headStart * 0.5f) << path << ": still standing";

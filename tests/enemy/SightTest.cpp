@@ -26,7 +26,9 @@ struct SightCase {
     Sighting expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const SightCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const SightCase& c) {
+    return out << c.name;
+}
 
 class Sight : public EnemyWorld, public ::testing::WithParamInterface<SightCase> {
 protected:
@@ -116,6 +118,19 @@ TEST_F(SightEdge, AnEnemyThatMustNotAttackNeverSees) {
     PlacePlayer({0, 0, 1.5f});
     Frames(1);
     EXPECT_EQ(bot.LookForPlayer(), Sighting::None);
+}
+
+// A pausing screen (backpack, settings) opened in an enemy's view and reach does not save the player.
+TEST_F(SightEdge, APauseDoesNotStopACatch) {
+    Player({0, 0, -20});
+    game::BotController& bot = FrozenEnemy();
+    PlacePlayer({0, 0, 1.5f});
+    Frames(1);
+    game::VariblesGlobal::_GamePause = true;
+    bot.setEnabled(true);
+    Frames(2);
+    EXPECT_EQ(player->PlayerState, "dead");
+    EXPECT_EQ(player->_WhoKillMe, "Crone");
 }
 
 }  // namespace

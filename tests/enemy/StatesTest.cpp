@@ -34,8 +34,8 @@ public:
     }
     void PlayerOnTheBlock() { PlacePlayer(kBlock + glm::vec3(0, 1.5f, 0)); }
     using EnemyWorld::Frames;
-    using EnemyWorld::scene;
     using EnemyWorld::player;
+    using EnemyWorld::scene;
     game::BotController* bot = nullptr;
 };
 
@@ -46,58 +46,60 @@ struct InstantCase {
     const char* botState;
 };
 
-std::ostream& operator<<(std::ostream& out, const InstantCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const InstantCase& c) {
+    return out << c.name;
+}
 
 class Transitions : public States, public ::testing::WithParamInterface<InstantCase> {};
 
 const InstantCase kTransitions[] = {
-        {"a noise with the player reachable: walk there, then stand 2 s",
-         [](States&, game::BotController&) { game::EventManager::TriggerEvent("CallEnemy"); }, 1, "norm"},
-        {"a noise with the player out of reach: walk to the proxy",
-         [](States& w, game::BotController&) {
-             w.PlayerOnTheBlock();
-             w.Frames(2);
-             game::EventManager::TriggerEvent("CallEnemy");
-         },
-         3, "norm"},
-        {"out of reach and no proxy: patrol on",
-         [](States& w, game::BotController& b) {
-             w.PlayerOnTheBlock();
-             game::BotHelper::instance->gameObject().scene().Destroy(game::BotHelper::instance->gameObject());
-             w.Frames(2);
-             b._State = 1;
-             b._GoToPlayer();
-         },
-         0, "norm"},
-        {"a noise while knocked down changes nothing",
-         [](States&, game::BotController& b) {
-             b._State = 4;
-             b._botState = "dead";
-             game::EventManager::TriggerEvent("CallEnemy");
-         },
-         4, "dead"},
-        {"the player's death sends a waiting enemy home",
-         [](States&, game::BotController& b) {
-             b._State = 5;
-             b._botState = "wait";
-             game::EventManager::TriggerEvent("PlayerDead");
-         },
-         0, "norm"},
-        {"the player's death leaves a knocked-down enemy where it lies",
-         [](States&, game::BotController& b) {
-             b._State = 3;
-             b._botState = "dead";
-             game::EventManager::TriggerEvent("PlayerDead");
-         },
-         3, "dead"},
-        {"heading for the player with no player does nothing",
-         [](States& w, game::BotController& b) {
-             w.scene().Destroy(w.player->gameObject());
-             w.Frames(1);
-             b._State = 4;
-             b._GoToPlayer();
-         },
-         4, "norm"},
+    {"a noise with the player reachable: walk there, then stand 2 s",
+     [](States&, game::BotController&) { game::EventManager::TriggerEvent("CallEnemy"); }, 1, "norm"},
+    {"a noise with the player out of reach: walk to the proxy",
+     [](States& w, game::BotController&) {
+         w.PlayerOnTheBlock();
+         w.Frames(2);
+         game::EventManager::TriggerEvent("CallEnemy");
+     },
+     3, "norm"},
+    {"out of reach and no proxy: patrol on",
+     [](States& w, game::BotController& b) {
+         w.PlayerOnTheBlock();
+         game::BotHelper::instance->gameObject().scene().Destroy(game::BotHelper::instance->gameObject());
+         w.Frames(2);
+         b._State = 1;
+         b._GoToPlayer();
+     },
+     0, "norm"},
+    {"a noise while knocked down changes nothing",
+     [](States&, game::BotController& b) {
+         b._State = 4;
+         b._botState = "dead";
+         game::EventManager::TriggerEvent("CallEnemy");
+     },
+     4, "dead"},
+    {"the player's death sends a waiting enemy home",
+     [](States&, game::BotController& b) {
+         b._State = 5;
+         b._botState = "wait";
+         game::EventManager::TriggerEvent("PlayerDead");
+     },
+     0, "norm"},
+    {"the player's death leaves a knocked-down enemy where it lies",
+     [](States&, game::BotController& b) {
+         b._State = 3;
+         b._botState = "dead";
+         game::EventManager::TriggerEvent("PlayerDead");
+     },
+     3, "dead"},
+    {"heading for the player with no player does nothing",
+     [](States& w, game::BotController& b) {
+         w.scene().Destroy(w.player->gameObject());
+         w.Frames(1);
+         b._State = 4;
+         b._GoToPlayer();
+     },
+     4, "norm"},
 };
 
 TEST_P(Transitions, WhatEachCallLeadsTo) {
@@ -111,9 +113,12 @@ TEST_P(Transitions, WhatEachCallLeadsTo) {
     EXPECT_FALSE(b._isPlayerVisible);
     const bool home = glm::distance(b.transform().position(), kHome + glm::vec3(0, 1, 0)) < 1.01f;
     EXPECT_EQ(home, std::string(c.name).find("sends") != std::string::npos) << "home or not";
-    if (c.state == 1) EXPECT_LT(glm::distance(b._GoTo, player->transform().position()), 0.01f);
-    if (c.state == 3 && b._botState == "norm")
+    if (c.state == 1) {
+        EXPECT_LT(glm::distance(b._GoTo, player->transform().position()), 0.01f);
+    }
+    if (c.state == 3 && b._botState == "norm") {
         EXPECT_LT(glm::distance(b._GoTo, game::BotHelper::instance->transform().position()), 0.01f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Transitions, ::testing::ValuesIn(kTransitions), [](const auto& info) {
@@ -185,7 +190,8 @@ TEST_F(States, PauseStopsTheEnemyAndItWalksOnAfterwards) {
     EXPECT_LT(glm::distance(bot->transform().position(), stopped), 0.01f);
     game::VariblesGlobal::_GamePause = false;
     Seconds(2);
-    EXPECT_LT(glm::distance(bot->transform().position(), bot->_GoTo), glm::distance(stopped, bot->_GoTo) - 2.0f);
+    EXPECT_LT(glm::distance(bot->transform().position(), bot->_GoTo),
+              glm::distance(stopped, bot->_GoTo) - 2.0f);
 }
 
 TEST_F(States, TheEnemyLeavesWhenThePlayerWins) {
@@ -218,6 +224,19 @@ TEST_F(States, AKnockedDownEnemyReturnsOnlyOutOfThePlayersSight) {
     EXPECT_EQ(bot->_botState, "norm");
     EXPECT_FALSE(bot->_isPlayerVisible);
     EXPECT_EQ(scene().FindObjectOfType<game::BotEnemyRagDoll>(), nullptr);
+}
+
+// Two enemies bumping into each other: the one farther from the player holds back.
+TEST_F(States, OfTwoTouchingEnemiesTheFartherHoldsBack) {
+    bot->TeleportTo({-20, 0, 20});  // apart first, so that they meet below
+    Frames(2);
+    game::BotController& other = Crone(kHome);
+    bot->TeleportTo({0, 0, -4});
+    other.TeleportTo({0, 0, -3.6f});  // nearer the player at (5, 0, 5)
+    Frames(3);
+    EXPECT_EQ(bot->_botState, "wait");
+    EXPECT_FLOAT_EQ(bot->_timerState5, 3.0f);
+    EXPECT_EQ(other._botState, "norm");
 }
 
 TEST_F(States, WithoutARagdollAKnockDownIsIgnored) {

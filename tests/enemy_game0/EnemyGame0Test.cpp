@@ -14,11 +14,11 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Scene.h"
+#include "game/core/EventManager.h"
 #include "game/core/Markers.h"
+#include "game/core/VariblesGlobal.h"
 #include "game/danger/CanvasLifeMinus.h"
 #include "game/danger/Hiding.h"
-#include "game/core/EventManager.h"
-#include "game/core/VariblesGlobal.h"
 #include "game/enemy/BotController.h"
 #include "game/enemy/BotHelper.h"
 #include "game/player/FPSController.h"
@@ -29,7 +29,9 @@ namespace {
 
 class EnemiesOnGame0 : public LevelWorld {
 protected:
-    std::vector<game::BotController*> Enemies() { return scene().FindObjectsOfType<game::BotController>(true); }
+    std::vector<game::BotController*> Enemies() {
+        return scene().FindObjectsOfType<game::BotController>(true);
+    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) engine.Frame(1.0f / 30.0f);
     }
@@ -62,7 +64,9 @@ protected:
         return done() ? seconds : -1.0f;
     }
     template <class T>
-    T* Find() { return scene().FindObjectOfType<T>(); }
+    T* Find() {
+        return scene().FindObjectOfType<T>();
+    }
 };
 
 // A skip in the same frame as the cutscene's own end raises "PromoEnd" twice.
@@ -99,13 +103,14 @@ TEST_F(EnemiesOnGame0, GhostPatrolVisitsEveryWaypointAndCatchesNobody) {
                 ++count;
             }
         }
-        if (frame == 10 * 60 * 30) std::printf("after 10 minutes: %zu of %zu waypoints visited\n", count, waypoints.size());
+        if (frame == 10 * 60 * 30)
+            std::printf("after 10 minutes: %zu of %zu waypoints visited\n", count, waypoints.size());
         ASSERT_EQ(game::FPSController::instance->PlayerState, "norm") << "caught at frame " << frame;
     }
     std::printf("every waypoint visited after %.1f minutes of patrol\n", frame / 30.0 / 60.0);
     for (std::size_t i = 0; i < waypoints.size(); ++i)
-        EXPECT_TRUE(visited[i]) << "waypoint " << i << " at " << waypoints[i].x << ", " << waypoints[i].y << ", "
-                                << waypoints[i].z << " never visited";
+        EXPECT_TRUE(visited[i]) << "waypoint " << i << " at " << waypoints[i].x << ", " << waypoints[i].y
+                                << ", " << waypoints[i].z << " never visited";
 }
 
 // A noise: both enemies leave what they were doing and walk towards where the player stands.
@@ -136,18 +141,23 @@ TEST_F(EnemiesOnGame0, ACatchCostsALifeAndTheLastCatchEndsTheRun) {
     game::BotController& elder = Enemy("Elder");
     const glm::vec3 spawn = scene().FindObjectOfType<game::SpawnPlayer>()->transform().position();
     PlacePlayer({6.5f, -3.0f, -3.5f});  // the basement, a few metres from the Elder's spawn
-    elder.TeleportTo(scene().FindObjectOfType<game::SpawnElder>()->transform().position() + glm::vec3(0, 1, 0));
+    elder.TeleportTo(scene().FindObjectOfType<game::SpawnElder>()->transform().position() +
+                     glm::vec3(0, 1, 0));
     Frames(1);
     FacePlayer(elder);
     ASSERT_GE(Until(3, [&] { return elder._isPlayerVisible; }), 0.0f) << "the Elder never saw the player";
-    ASSERT_GE(Until(10, [&] { return Player().PlayerState == "dead"; }), 0.0f) << "the Elder never caught the player";
+    ASSERT_GE(Until(10, [&] { return Player().PlayerState == "dead"; }), 0.0f)
+        << "the Elder never caught the player";
     EXPECT_EQ(Player()._WhoKillMe, "Elder");
     ASSERT_TRUE(elder._promoKill) << "no kill cutscene";
     const std::string cutscene = elder._promoKill->name();
     EXPECT_TRUE(cutscene == "ElderZombieKill0" || cutscene == "ElderZombieKill1") << cutscene;
-    EXPECT_LT(glm::distance(Player().transform().position(), spawn), 2.0f) << "the player is not at the spawn point";
+    EXPECT_LT(glm::distance(Player().transform().position(), spawn), 2.0f)
+        << "the player is not at the spawn point";
     // Both enemies went home at the catch.
-    EXPECT_LT(glm::distance(elder.transform().position(), scene().FindObjectOfType<game::SpawnElder>()->transform().position()), 1.5f);
+    EXPECT_LT(glm::distance(elder.transform().position(),
+                            scene().FindObjectOfType<game::SpawnElder>()->transform().position()),
+              1.5f);
     const float length = cutscene == "ElderZombieKill0" ? 5.2f : 8.0f;
     Seconds(length - 0.5f);
     EXPECT_TRUE(elder._promoKill) << "the cutscene ended early";
@@ -170,12 +180,14 @@ TEST_F(EnemiesOnGame0, ACatchCostsALifeAndTheLastCatchEndsTheRun) {
     Seconds(1);
     engine::Input::SetKey(engine::Key::W, false);
     Frames(1);
-    EXPECT_GT(glm::distance(Player().transform().position(), at), 2.0f) << "the player cannot move after the respawn";
+    EXPECT_GT(glm::distance(Player().transform().position(), at), 2.0f)
+        << "the player cannot move after the respawn";
     EXPECT_EQ(Player().PlayerState, "norm");
 
     // The last life: the same catch ends the run on the defeat path.
     PlacePlayer({6.5f, -3.0f, -3.5f});
-    elder.TeleportTo(scene().FindObjectOfType<game::SpawnElder>()->transform().position() + glm::vec3(0, 1, 0));
+    elder.TeleportTo(scene().FindObjectOfType<game::SpawnElder>()->transform().position() +
+                     glm::vec3(0, 1, 0));
     Frames(1);
     FacePlayer(elder);
     ASSERT_GE(Until(12, [&] { return Player().PlayerState == "dead"; }), 0.0f) << "no second catch";
@@ -206,7 +218,8 @@ TEST_F(EnemiesOnGame0, AHiddenPlayerIsPassedByAndNotCaught) {
     float closest = 1e9f;
     for (int frame = 0; frame < 8 * 30; ++frame) {
         engine.Frame(1.0f / 30.0f);
-        closest = std::min(closest, glm::distance(elder.transform().position(), Player().transform().position()));
+        closest =
+            std::min(closest, glm::distance(elder.transform().position(), Player().transform().position()));
         ASSERT_EQ(Player().PlayerState, "hide") << "caught in the wardrobe";
     }
     EXPECT_LT(closest, elder._DistanceAttack) << "the Elder never came within reach";

@@ -5,11 +5,14 @@
 #include <filesystem>
 
 #include "engine/app/Engine.h"
+#include "engine/ads/AdUnit.h"
 #include "engine/app/Settings.h"
 #include "engine/navigation/NavigationSystem.h"
+#include "engine/platform/XdgPaths.h"
 #include "engine/resources/AssetsRoot.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/Scene.h"
+#include "game/ads/ADSRavenfold.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/main/GameSetup.h"
 
@@ -22,6 +25,9 @@ std::uint64_t PlayGame0(std::uint64_t seed, bool cachedPoses) {
     engine::Transform::SetWorldCacheEnabled(cachedPoses);
     engine::ResourceStore::Global().Clear();
     game::VariblesGlobal::ResetForTests();
+    // Advertising state lives for the whole process, as a real SDK's does; each play starts anew.
+    game::ADSRavenfold::ResetForTests();
+    engine::ads::ResetAdNetworksForTests();
     game::VariblesGlobal::_Device = "desktop";
     game::VariblesGlobal::_GameMode = "norm";
     std::uint64_t hash = 0;
@@ -36,6 +42,11 @@ std::uint64_t PlayGame0(std::uint64_t seed, bool cachedPoses) {
 }
 
 TEST(Game0Determinism, SameSeedSameStateWithOrWithoutCachedPoses) {
+    // Its own empty home: answers other tests stored (the consent service's, a save) would make the
+    // first play differ from the next ones, since the advertising services keep them per process.
+    const std::filesystem::path home = std::filesystem::path(HM_TEST_HOME) / "Game0Determinism";
+    std::filesystem::remove_all(home);
+    engine::SetXdgRootForTests(home);
     game::RegisterAllClasses();
     engine::SetAssetsRoot(HM_TEST_ASSETS_DIR);
     ASSERT_TRUE(game::LoadProjectTables(HM_TEST_ASSETS_DIR));

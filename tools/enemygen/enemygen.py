@@ -58,9 +58,9 @@ def head(f, with_eye):
              [comp("MeshRenderer", mesh="sphere", color=f["hair"])]),
     ]
     for side, x in (("EyeGlowL", -0.045), ("EyeGlowR", 0.045)):
-        parts.append(node(side, (x, h * 0.58, h * 0.4), None, (0.035, 0.025, 0.02),
+        parts.append(node(side, (x, h * 0.58, h * 0.4), None, (0.05, 0.035, 0.03),
                           [comp("MeshRenderer", mesh="sphere", color=[1, 1, 1, 1], emission=f["eyes"],
-                                emissionStrength=2.0)]))
+                                emissionStrength=3.0)]))
     if with_eye:
         parts.append(node("Eye", (0, h * 0.58, h * 0.45)))
     return parts
@@ -145,9 +145,10 @@ def ragdoll(name):
     def part(pname, pos, size, color, shape="capsule", mass=6.0, joints=(), children=()):
         collider = (comp("BoxCollider", size=list(size)) if shape == "box" else
                     comp("CapsuleCollider", radius=max(size[0], size[2]) / 2, height=size[1]))
+        # The "Ragdoll" layer: the player walks through the limbs instead of stumbling on them.
         return node(pname, pos, None, None,
                     [comp("Rigidbody", mass=mass, angularDrag=0.4, drag=0.05), collider] + list(joints),
-                    [mesh(shape, color, (0, 0, 0), size)] + list(children))
+                    [mesh(shape, color, (0, 0, 0), size)] + list(children), layer="Ragdoll")
 
     def cone(parent, anchor, axis, s1=40, s2=40, tw=15):
         return comp("ConeTwistJoint", connectedBody={"ref": parent}, anchor=anchor, axis=axis, swingSpan1=s1,
@@ -184,7 +185,7 @@ def ragdoll(name):
         comp("Rigidbody", mass=10, angularDrag=0.4, drag=0.05),
         comp("BoxCollider", size=[t[0], 0.22, t[2]], center=[0, hip, 0]),
         comp("BotEnemyRagDoll", _Body={"ref": ""}, _TimeWait=60),
-    ], [mesh("box", f["cloth"], (0, hip, 0), (t[0], 0.22, t[2]))] + parts, layer="Enemy")
+    ], [mesh("box", f["cloth"], (0, hip, 0), (t[0], 0.22, t[2]))] + parts, layer="Ragdoll")
     return pelvis
 
 
@@ -226,12 +227,12 @@ def kill_cutscene(name):
         cam_comps.append(comp(knock))
     return node(name, comps=[comp("Animator", clip="Kills/" + name),
                              comp("KillsAddBlood", _startTime=start, _endTime=end, _Count=count)], children=[
-        # The enemy stands at the root facing +Z; the camera is the player, a metre and a half ahead.
+        # The enemy stands at the root facing +Z; the camera is the player, two and a half metres ahead.
         node("Killer", (0, 0, 0), None, None, [comp("Animator", controller="Enemy/Zombie" + who)],
              figure(f, with_eye=False)),
-        node("Camera", (0, 1.45, 1.6), (0, 180, 0), None, cam_comps),
+        node("Camera", (0, 1.45, 2.6), (0, 180, 0), None, cam_comps),
         node("Focus", (0, eye_y, 0)),
-        node("Lamp", (0.6, 2.2, 1.0), None, None, [comp("Light", type="Point", color=[1, 0.72, 0.5, 1],
+        node("Lamp", (0.6, 2.2, 1.6), None, None, [comp("Light", type="Point", color=[1, 0.72, 0.5, 1],
                                                         intensity=1.6, range=6, flicker=0.15, flickerSpeed=9)]),
     ])
 
@@ -251,13 +252,10 @@ def kill_clip(name):
     ]
     if not knock:
         tracks.append({"target": "Camera", "property": "position", "interpolation": "smooth",
-                       "keys": [[0, [0, 1.45, 1.6]], [1.5, [0.05, 1.35, 1.55]], [2.6, [0.1, 0.9, 1.7]],
-                                [length, [0.15, 0.35, 1.9]]]})
+                       "keys": [[0, [0, 1.45, 2.6]], [1.5, [0.05, 1.35, 2.5]], [2.6, [0.1, 0.9, 2.7]],
+                                [length, [0.15, 0.35, 2.9]]]})
         tracks.append({"target": "Camera", "property": "lookAt", "object": "Focus"})
-    else:
-        # Until the knock the camera looks at the face; afterwards its body takes over.
-        tracks.append({"target": "Camera", "property": "position", "interpolation": "smooth",
-                       "keys": [[0, [0, 1.45, 1.6]], [2.3, [0, 1.4, 1.6]]]})
+    # With a knock the camera has no track: a clip holding its last pose would pin it against its body.
     return {"length": length, "loop": False, "tracks": tracks, "events": []}
 
 

@@ -1,4 +1,4 @@
-#include "game/core/LoadGameCronePrime.h"
+#include "game/core/level/LoadGameCronePrime.h"
 
 #include <string_view>
 
@@ -51,6 +51,9 @@ void LoadGameCronePrime::OnLevelSetup() {
     EventManager::Subscribe("PromoEnd", EventCallback::Bind(*this, &LoadGameCronePrime::PromoEnd));
 }
 
+namespace {
+
+// A level without the enemy's marker (a test room) has no such enemy.
 template <class Marker>
 void SpawnAt(engine::Scene& scene, const char* path) {
     // A level without the marker has no place for this enemy: better absent than standing at the
@@ -62,6 +65,8 @@ void SpawnAt(engine::Scene& scene, const char* path) {
     }
     engine::Instantiate(path, marker->transform().position(), glm::quat(1, 0, 0, 0));
 }
+
+}  // namespace
 
 void LoadGameCronePrime::PromoEnd() {
     if (promoEnded_) return;
