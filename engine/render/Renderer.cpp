@@ -30,7 +30,7 @@ bool IsSoftwareRasteriser() {
 std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
     std::unique_ptr<Renderer> r(new Renderer);
     r->meshes_ = std::make_unique<MeshLibrary>();
-    r->textures_ = std::make_unique<TextureLibrary>(options.textureRecipes);
+    r->textures_ = std::make_unique<TextureLibrary>(options.textureRecipes, options.textureCache);
     r->lit_ = LitPass::Create();
     r->particles_ = ParticlePass::Create(*r->textures_);
     r->lines_ = LinePass::Create();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <epoxy/gl.h>
@@ -31,7 +32,8 @@ float MaxAnisotropy() {
 
 }  // namespace
 
-TextureLibrary::TextureLibrary(std::filesystem::path recipeFolder) : folder_(std::move(recipeFolder)) {
+TextureLibrary::TextureLibrary(std::filesystem::path recipeFolder, std::filesystem::path cacheFolder)
+    : folder_(std::move(recipeFolder)), cache_(std::move(cacheFolder)) {
     Image white(1, 1);
     white.Set(0, 0, glm::vec4(1.0f));
     white_ = Upload(white, true);
@@ -76,19 +78,23 @@ TextureId TextureLibrary::Find(std::string_view name) {
     const std::string key(name);
     if (auto it = byName_.find(key); it != byName_.end()) return it->second;
     const std::filesystem::path file = folder_ / (key + ".json");
-    std::ifstream in(file);
-    nlohmann::json recipe = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    nlohmann::json recipe = in ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json();
     if (!in || recipe.is_discarded() || !recipe.is_object()) {
         LogError("Render", "no usable texture recipe {}", file.string());
         byName_.emplace(key, TextureId{});
         return {};
     }
+    const bool repeat = recipe.value("wrap", "repeat") != "clamp";
+    if (std::optional<Image> cached = cache_.Load(key, text)) return Add(key, *cached, repeat);
     const std::optional<Image> image = GenerateTexture(recipe, key);
     if (!image) {
         byName_.emplace(key, TextureId{});
         return {};
     }
-    return Add(key, *image, recipe.value("wrap", "repeat") != "clamp");
+    cache_.Store(key, text, *image);
+    return Add(key, *image, repeat);
 }
 
 TextureId TextureLibrary::Add(const std::string& name, const Image& image, bool repeat) {

@@ -10,13 +10,15 @@
 #include <vector>
 
 #include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/RenderIds.h"
 
 namespace engine {
 
 class TextureLibrary {
 public:
-    explicit TextureLibrary(std::filesystem::path recipeFolder);
+    // `cacheFolder` keeps painted pictures between runs (none: every start paints).
+    explicit TextureLibrary(std::filesystem::path recipeFolder, std::filesystem::path cacheFolder = {});
     ~TextureLibrary();
     TextureLibrary(const TextureLibrary&) = delete;
     TextureLibrary& operator=(const TextureLibrary&) = delete;
@@ -36,6 +38,7 @@ private:
     void ApplyFiltering(unsigned texture) const;
 
     std::filesystem::path folder_;
+    TextureCache cache_;
     std::vector<unsigned> textures_;                     // id - 1
     std::unordered_map<std::string, TextureId> byName_;  // none recorded for names that failed
     unsigned white_ = 0;

@@ -15,6 +15,10 @@
 
 namespace engine {
 
+// Part of every cached texture's key: raise it whenever painting changes what a recipe gives, so
+// pictures painted by an older build are painted again.
+inline constexpr int kTexturePainterVersion = 1;
+
 // None, with one log line naming the recipe and the fault, when the recipe is malformed.
 std::optional<Image> GenerateTexture(const nlohmann::json& recipe, std::string_view name);
 std::optional<Image> GenerateTextureFromFile(const std::filesystem::path& file);

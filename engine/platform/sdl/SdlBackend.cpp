@@ -15,6 +15,7 @@
 #include "engine/input/Key.h"
 #include "engine/input/Screen.h"
 #include "engine/log/Log.h"
+#include "engine/platform/XdgPaths.h"
 #include "engine/platform/sdl/DebugOverlay.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/render/Graphics.h"
@@ -56,7 +57,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowBackendOptions& optio
     if (options.quality) Graphics::SetQualityLevel(*options.quality);
     b->context_ = GlContext::Open(options.window);
     if (!b->context_) return nullptr;
-    b->renderer_ = Renderer::Create({options.textureRecipes, Graphics::qualityLevel()});
+    b->renderer_ = Renderer::Create({options.textureRecipes, Graphics::qualityLevel(), CacheDir() / "textures"});
     if (!b->renderer_) return nullptr;
     b->resources_ = std::make_unique<RendererResources>(*b->renderer_);
     b->uiPass_ = UiPass::Create();
