@@ -46,6 +46,7 @@ void PromoWinCamera::_ShowBlackWhite() { InstantiateCached(std::string(kFadeScre
 void PromoWinCamera::_ShowWinWindows() {
     if (std::exchange(screenShown_, true)) return;
     engine::Instantiate("E/UI/CanvasWinWindows");
+    if (engine::GameObject* overlay = _Overlay.get()) overlay->SetActive(false);
 }
 
 void PromoBadCamera::Start() { TakeOverFromPlayer(gameObject()); }
@@ -53,6 +54,7 @@ void PromoBadCamera::_ShowBlackWhite() { InstantiateCached(std::string(kFadeScre
 void PromoBadCamera::_ShowBadWindows() {
     if (std::exchange(screenShown_, true)) return;
     engine::Instantiate("E/UI/CanvasBadWindows");
+    if (engine::GameObject* overlay = _Overlay.get()) overlay->SetActive(false);
     DeactivateAll(_DestroyObjects);
 }
 
@@ -64,10 +66,12 @@ void BadPromo0::Start() {
 void RegisterPromoCameras() {
     auto& r = engine::ClassRegistry::Global();
     r.Add<PromoWinCamera>("PromoWinCamera")
+        .Field("_Overlay", &PromoWinCamera::_Overlay)
         .Operation("_ShowBlackWhite", &PromoWinCamera::_ShowBlackWhite)
         .Operation("_ShowWinWindows", &PromoWinCamera::_ShowWinWindows);
     r.Add<PromoBadCamera>("PromoBadCamera")
         .Field("_DestroyObjects", &PromoBadCamera::_DestroyObjects)
+        .Field("_Overlay", &PromoBadCamera::_Overlay)
         .Operation("_ShowBlackWhite", &PromoBadCamera::_ShowBlackWhite)
         .Operation("_ShowBadWindows", &PromoBadCamera::_ShowBadWindows);
     r.Add<BadPromo0>("BadPromo0");
