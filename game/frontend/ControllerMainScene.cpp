@@ -25,7 +25,9 @@ engine::Routine ChangeSceneWithAd(std::string sceneName) {
 }
 
 // OpenUrl says itself why a link is refused.
-void OpenLink(const char* setting) { engine::OpenUrl(engine::Settings::Get<std::string>(setting, "")); }
+void OpenLink(const char* setting) {
+    engine::OpenUrl(engine::Settings::Get<std::string>(setting, ""));
+}
 
 }  // namespace
 
@@ -56,10 +58,18 @@ void ControllerMainScene::_Languages() {
     engine::Instantiate(kClickSound);
 }
 
-void ControllerMainScene::_Youtube() { OpenLink("linkYoutube"); }
-void ControllerMainScene::_TikTok() { OpenLink("linkTikTok"); }
-void ControllerMainScene::_Instagram() { OpenLink("linkInstagram"); }
-void ControllerMainScene::_Discord() { OpenLink("linkDiscord"); }
+void ControllerMainScene::_Youtube() {
+    OpenLink("linkYoutube");
+}
+void ControllerMainScene::_TikTok() {
+    OpenLink("linkTikTok");
+}
+void ControllerMainScene::_Instagram() {
+    OpenLink("linkInstagram");
+}
+void ControllerMainScene::_Discord() {
+    OpenLink("linkDiscord");
+}
 
 void RegisterControllerMainScene() {
     engine::ClassRegistry::Global()

@@ -12,8 +12,8 @@
 #include "game/core/PrefabManager.h"
 #include "game/core/ResourcePaths.h"
 #include "game/frontend/Achievements.h"
-#include "game/story/WinSequence.h"
 #include "game/player/FPSController.h"
+#include "game/story/WinSequence.h"
 
 namespace game {
 namespace {
@@ -41,16 +41,24 @@ void LightCandles(engine::Scene& scene) {
 
 }  // namespace
 
-void PromoWinCamera::Start() { TakeOverFromPlayer(gameObject()); }
-void PromoWinCamera::_ShowBlackWhite() { InstantiateCached(std::string(kFadeScreen)); }
+void PromoWinCamera::Start() {
+    TakeOverFromPlayer(gameObject());
+}
+void PromoWinCamera::_ShowBlackWhite() {
+    InstantiateCached(std::string(kFadeScreen));
+}
 void PromoWinCamera::_ShowWinWindows() {
     if (std::exchange(screenShown_, true)) return;
     engine::Instantiate("E/UI/CanvasWinWindows");
     if (engine::GameObject* overlay = _Overlay.get()) overlay->SetActive(false);
 }
 
-void PromoBadCamera::Start() { TakeOverFromPlayer(gameObject()); }
-void PromoBadCamera::_ShowBlackWhite() { InstantiateCached(std::string(kFadeScreen)); }
+void PromoBadCamera::Start() {
+    TakeOverFromPlayer(gameObject());
+}
+void PromoBadCamera::_ShowBlackWhite() {
+    InstantiateCached(std::string(kFadeScreen));
+}
 void PromoBadCamera::_ShowBadWindows() {
     if (std::exchange(screenShown_, true)) return;
     engine::Instantiate("E/UI/CanvasBadWindows");

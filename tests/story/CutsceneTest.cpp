@@ -28,8 +28,9 @@ protected:
 TEST_F(Cutscenes, EveryEndingSilencesThePlayerAndHidesFirstPersonObjectsAndEnemies) {
     const engine::LayerMask hidden = engine::Layers::GetMask({"FPS", "Enemy"});
     ASSERT_NE(hidden, 0u) << "the project's layer table names both layers";
-    for (const char* name : {"PromoWinCar1", "PromoWinRope2", "PromoWinVorota3", "PromoWinBoltorez4", "PromoWinCave5",
-                             "PromoWinTnt6", "PromoWin2woods7", "PromoWinHell8", "BadPromo0", "BadPromo1"}) {
+    for (const char* name :
+         {"PromoWinCar1", "PromoWinRope2", "PromoWinVorota3", "PromoWinBoltorez4", "PromoWinCave5",
+          "PromoWinTnt6", "PromoWin2woods7", "PromoWinHell8", "BadPromo0", "BadPromo1"}) {
         SCOPED_TRACE(name);
         ears->setEnabled(true);
         engine::GameObject* cutscene = engine::Instantiate(std::string("Promo/Scenes/Game0/") + name);
@@ -61,7 +62,9 @@ TEST_F(Cutscenes, TheBadEndingMarksItsAchievementLightsTheCandlesAndSwitchesOffI
     struct CronePrimeCandle : engine::Behaviour {
         engine::Ref<engine::GameObject> _Flame;
     };
-    engine::ClassRegistry::Global().Add<CronePrimeCandle>("CronePrimeCandle").Field("_Flame", &CronePrimeCandle::_Flame);
+    engine::ClassRegistry::Global()
+        .Add<CronePrimeCandle>("CronePrimeCandle")
+        .Field("_Flame", &CronePrimeCandle::_Flame);
     engine::GameObject& candle = scene().CreateObject("Candle");
     engine::GameObject& flame = scene().CreateObject("Flame", &candle.transform());
     flame.SetActive(false);

@@ -24,9 +24,9 @@ TEST(FormatTime, HoursMinutesSecondsWithFractionsDropped) {
         const char* text;
     };
     const Case cases[] = {
-        {0, "00:00:00"},          {59.5f, "00:00:59"},        {60, "00:01:00"},       {425, "00:07:05"},
-        {3599, "00:59:59"},       {3600, "01:00:00"},         {3725.5f, "01:02:05"},  {360000, "100:00:00"},
-        {-5, "00:00:00"},         {NAN, "00:00:00"},
+        {0, "00:00:00"},    {59.5f, "00:00:59"}, {60, "00:01:00"},      {425, "00:07:05"},
+        {3599, "00:59:59"}, {3600, "01:00:00"},  {3725.5f, "01:02:05"}, {360000, "100:00:00"},
+        {-5, "00:00:00"},   {NAN, "00:00:00"},
     };
     for (const Case& c : cases) EXPECT_EQ(game::FormatTime(c.seconds), c.text) << c.seconds;
 }
@@ -49,7 +49,7 @@ struct Ending {
 
 TEST_F(Screens, TheResultFollowsTheEndingAndTheLives) {
     const Ending endings[] = {
-        {"E/UI/CanvasWinWindows", 5, "Win"},      {"E/UI/CanvasWinWindows", 1, "Win"},
+        {"E/UI/CanvasWinWindows", 5, "Win"},       {"E/UI/CanvasWinWindows", 1, "Win"},
         {"E/UI/CanvasWinWindows", 0, "Game Over"}, {"E/UI/CanvasBadWindows", 1, "Game Over"},
         {"E/UI/CanvasBadWindows", 0, "Game Over"}, {"E/UI/CanvasBadWindows", -1, "Game Over"},
     };
@@ -91,8 +91,8 @@ TEST_F(Screens, ModeAndQualityButtonsSetTheChoiceApplyItAndMoveTheirCheckMark) {
     ASSERT_TRUE(Load("GameMode"));
     EXPECT_EQ(VariblesGlobal::_GameMode, "norm");
     const ModeButton buttons[] = {
-        {"Mode/Ghost", "ghost", -1}, {"Mode/Easy", "easy", -1},    {"Mode/Hard", "hard", -1},
-        {"Mode/Norm", "norm", -1},   {"Mode/Low", "", 0},          {"Mode/High", "", 4},
+        {"Mode/Ghost", "ghost", -1}, {"Mode/Easy", "easy", -1}, {"Mode/Hard", "hard", -1},
+        {"Mode/Norm", "norm", -1},   {"Mode/Low", "", 0},       {"Mode/High", "", 4},
         {"Mode/NormQuality", "", 2},
     };
     for (const ModeButton& b : buttons) {

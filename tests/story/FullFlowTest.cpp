@@ -9,8 +9,8 @@
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/resources/Instantiate.h"
 #include "game/core/EventManager.h"
-#include "game/items/InteractableItem.h"
 #include "game/frontend/CanvasAchievements.h"
+#include "game/items/InteractableItem.h"
 
 namespace {
 
@@ -101,7 +101,11 @@ TEST_F(FullFlow, ASecondRunFindsTheEscapeOnTheAchievementsScreen) {
         checked += row->gameObject().GetComponent<game::CanvasAchievementsItem>()->_Check->activeSelf();
     }
     EXPECT_EQ(checked, 1);
-    EXPECT_TRUE(content->transform().children()[0]->gameObject().GetComponent<game::CanvasAchievementsItem>()->_Check->activeSelf());
+    EXPECT_TRUE(content->transform()
+                    .children()[0]
+                    ->gameObject()
+                    .GetComponent<game::CanvasAchievementsItem>()
+                    ->_Check->activeSelf());
 }
 
 }  // namespace
