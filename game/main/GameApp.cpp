@@ -50,6 +50,7 @@ void ApplySavedQualityForDirectStart(const engine::AppOptions& options) {
     if (!options.scene) return;
     SaveLoad::_LoadData();
     engine::Graphics::SetQualityLevel(VariblesGlobal::QualitySettings);
+    engine::LogInfo("Game", "graphics quality {} from the save", VariblesGlobal::QualitySettings);
 }
 
 bool ShouldStop(const engine::AppOptions& options, double simulated, std::uint64_t frames) {
