@@ -6,6 +6,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/resources/Instantiate.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/LevelClock.h"
@@ -132,21 +133,48 @@ TEST_F(Screens, OpeningTheModeScreenReappliesAStoredQualityOfZeroTwoOrFour) {
     }
 }
 
-TEST_F(Screens, PlayOnTheMainMenuLoadsTheModeScreenOnceHoweverOftenItIsTapped) {
-    ASSERT_TRUE(Load("Main"));
-    auto* menu = scene().FindObjectOfType<game::ControllerMainScene>();
-    ASSERT_NE(menu, nullptr);
-    EXPECT_TRUE(engine::Screen::keepAwake());
-    for (int tap = 0; tap < 3; ++tap) {
-        ASSERT_TRUE(engine::ui::PressPath("Menu/Play"));
+struct Leaving {
+    const char* scene;   // where the button is
+    const char* screen;  // a screen put up first, or ""
+    const char* button;
+    const char* next;
+};
+
+TEST_F(Screens, EveryButtonThatLeavesAScreenLoadsTheNextSceneOnceHoweverOftenItIsTapped) {
+    const Leaving cases[] = {
+        {"Main", "", "Menu/Play", "GameMode"},
+        {"GameMode", "", "Mode/Play", "Game0"},
+        {"Main", "E/UI/CanvasWinWindows", "CanvasWinWindows/Panel/Continue", "Main"},
+    };
+    for (const Leaving& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(Load(c.scene));
+        if (c.screen[0]) {
+            engine::Instantiate(c.screen);
+            Frames(60 * 3 + 5);  // the continue button shows after three seconds
+        }
+        // Taps in one frame, before the loading screen covers the button.
+        engine::GameObject* button = Object(c.button);
+        ASSERT_NE(button, nullptr);
+        for (int tap = 0; tap < 3; ++tap) button->GetComponent<engine::Button>()->Click();
         Frames(1);
+        ASSERT_TRUE(engine::ui::PressPath(c.button));  // and a tap on the loading screen after
+        Frames(1);
+        EXPECT_EQ(Live("CanvasLoading"), 1);
+        EXPECT_EQ(scene().name(), c.scene);
+        Frames(62);
+        EXPECT_EQ(scene().name(), c.next);
+        scene().CreateObject("Marker");  // a second load would take it away
+        Frames(90);
+        EXPECT_EQ(Live("Marker"), 1) << "no second load follows";
+        EXPECT_EQ(Live("CanvasLoading"), 0) << "the loading screen went with the scene it covered";
     }
-    EXPECT_EQ(Live("CanvasLoading"), 1);
-    EXPECT_EQ(scene().name(), "Main");
-    Frames(62);
-    EXPECT_EQ(scene().name(), "GameMode");
-    Frames(90);
-    EXPECT_EQ(scene().name(), "GameMode") << "no second load follows";
+}
+
+TEST_F(Screens, TheMainMenuKeepsTheScreenAwake) {
+    engine::Screen::SetKeepAwake(false);
+    ASSERT_TRUE(Load("Main"));
+    EXPECT_TRUE(engine::Screen::keepAwake());
 }
 
 TEST_F(Screens, TheAchievementsScreenListsEveryRecordInOrderWithItsCheckMark) {
