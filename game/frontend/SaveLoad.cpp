@@ -27,6 +27,17 @@ void MergeAchievements(const nlohmann::json& saved) {
     }
 }
 
+// Only ever adds completions: what earlier runs reached stays reached.
+void KeepSavedCompletions(const nlohmann::json& saved) {
+    for (AchievementClass& record : SetupGame::_Achievements) {
+        for (const nlohmann::json& entry : saved) {
+            if (!entry.is_object() || entry.value("_ID", -1) != record._ID) continue;
+            if (entry.value("_Completed", false) == true) record._Completed = true;
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 bool IsUsableSavePassword(const std::string& password) {
@@ -49,6 +60,9 @@ void SaveLoad::_SaveData() {
     _Setup();
     SetupGame::EnsureInitialized();
     if (!settings) return;
+    // A save before this run's first load (a scene started on its own) would otherwise write
+    // the built-in list over the progress of earlier runs.
+    if (!_Loaded && settings->HasKey(kAchievements)) KeepSavedCompletions(settings->GetRecords(kAchievements));
     settings->SetRecords(kAchievements, nlohmann::json(SetupGame::_Achievements));
     settings->SetInt(kQuality, VariblesGlobal::QualitySettings);
     settings->SetFloat(kSensitivity, VariblesGlobal::_SetupGameSensitivity);
