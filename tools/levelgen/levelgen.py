@@ -1052,8 +1052,10 @@ FORBIDDEN = [("AtticHatch", (-2.25, ATTIC, -1.65)), ("AtticStairs", (-2.2, FIRST
 
 # The behaviour classes the game has: only these are attached from WIRING, so the level never names a
 # class the game lacks. Add a class here when its code lands, with its WIRING fields made real.
-BUILT_CLASSES = {"EscapeCar1", "EscapeRope2", "EscapeVorotaRichag3", "EscapeBoltorez4", "EscapeCave5", "EscapePorox6",
-                 "TriggerWin7", "RopeTrapEscape"}
+BUILT_CLASSES = set()
+# The escape routes (game/story).
+BUILT_CLASSES |= {"EscapeCar1", "EscapeRope2", "EscapeVorotaRichag3", "EscapeBoltorez4", "EscapeCave5",
+                  "EscapePorox6", "TriggerWin7", "RopeTrapEscape"}
 
 # Behaviours of the level's mechanisms, attached to every object a pattern names (with these fields)
 # once their classes are in BUILT_CLASSES; until then the objects stand as geometry with colliders.
