@@ -20,7 +20,8 @@ function(hm_add_test name)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE HM_TEST_ASSETS_DIR="${HOLLOWMERE_ASSETS_DIR}"
                                                HM_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
-                                               HM_TEST_HOME="${CMAKE_BINARY_DIR}/test-home")
+                                               HM_TEST_HOME="${CMAKE_BINARY_DIR}/test-home"
+                                               HM_TEST_BUILD_DATA_DIR="${CMAKE_BINARY_DIR}/data")
     include(GoogleTest)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/ClipParser.h"
+#include "engine/json/JsonText.h"
 #include "engine/log/Log.h"
 #include "engine/resources/AssetsRoot.h"
 #include "engine/resources/ResourceStore.h"
@@ -18,16 +19,9 @@ std::optional<nlohmann::json> ReadJson(std::string_view path) {
         return std::nullopt;
     }
     const auto file = AnimationLibrary::FileOf(path);
-    std::ifstream in(file);
-    if (!in) {
-        LogError("Animation", "no file {}", file.string());
-        return std::nullopt;
-    }
-    nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
-    if (data.is_discarded()) {
-        LogError("Animation", "{} is not JSON", file.string());
-        return std::nullopt;
-    }
+    std::string error;
+    auto data = ReadJsonFile(file, error);
+    if (!data) LogError("Animation", "{}", error);
     return data;
 }
 

@@ -19,6 +19,7 @@ public:
     void Remove(Animator& animator);
     std::size_t animatorCount() const { return animators_.size() - holes_; }
 
+    FramePhase phase() const override { return FramePhase::Animation; }
     void Update(float dt) override;
 
 private:

@@ -1,10 +1,15 @@
 #include "engine/app/CommandLine.h"
 
+#include <array>
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
 
 #include <fmt/format.h>
+
+#include "engine/platform/SystemLanguage.h"
 
 namespace engine {
 namespace {
@@ -26,34 +31,88 @@ bool ParseSize(const std::string& text, AppOptions& o) {
     return true;
 }
 
-using ValueHandler = std::function<bool(const std::string&, AppOptions&)>;
+// A number option's value; the error names the range.
+bool InRange(const std::string& text, double low, double high, std::optional<double>& out, std::string& error) {
+    double value = 0.0;
+    if (ParseNumber(text, value) && std::isfinite(value) && value >= low && value <= high) {
+        out = value;
+        return true;
+    }
+    error = fmt::format("must be a number from {} to {}", low, high);
+    return false;
+}
+
+bool InRange(const std::string& text, std::uint64_t low, std::uint64_t high, std::optional<std::uint64_t>& out,
+             std::string& error) {
+    std::uint64_t value = 0;
+    if (ParseNumber(text, value) && value >= low && value <= high) {
+        out = value;
+        return true;
+    }
+    error = fmt::format("must be a whole number from {} to {}", low, high);
+    return false;
+}
+
+bool OneOf(bool known, std::string_view names, std::string& error) {
+    if (!known) error = fmt::format("must be one of {}", names);
+    return known;
+}
+
+bool NotEmpty(const std::string& value, std::optional<std::string>& out) {
+    if (value.empty()) return false;
+    out = value;
+    return true;
+}
+
+// Takes the value into the options; false with `error` set (or left empty for "bad value").
+using ValueHandler = std::function<bool(const std::string&, AppOptions&, std::string& error)>;
 
 const std::map<std::string, ValueHandler>& ValueOptions() {
+    using O = AppOptions;
+    using E = std::string;
     static const std::map<std::string, ValueHandler> options = {
-        {"--scene", [](const std::string& v, AppOptions& o) { return !v.empty() && (o.scene = v, true); }},
-        {"--assets", [](const std::string& v, AppOptions& o) { return !v.empty() && (o.assets = v, true); }},
-        {"--mode", [](const std::string& v, AppOptions& o) { return o.settingOverrides.push_back("mode=" + v), true; }},
-        {"--device",
-         [](const std::string& v, AppOptions& o) {
-             if (v != "mobile" && v != "desktop") return false;
-             o.settingOverrides.push_back("device=" + v);
-             return true;
+        {"--scene", [](const E& v, O& o, E&) { return NotEmpty(v, o.scene); }},
+        {"--assets", [](const E& v, O& o, E&) { return NotEmpty(v, o.assets); }},
+        {"--mode",
+         [](const E& v, O& o, E& e) {
+             return OneOf(IsKnownMode(v), "ghost, easy, norm, hard", e) &&
+                    (o.settingOverrides.push_back("mode=" + v), true);
          }},
-        {"--lang", [](const std::string& v, AppOptions& o) { return !v.empty() && (o.language = v, true); }},
+        {"--device",
+         [](const E& v, O& o, E& e) {
+             return OneOf(IsKnownDevice(v), "mobile, desktop", e) &&
+                    (o.settingOverrides.push_back("device=" + v), true);
+         }},
+        {"--lang",
+         [](const E& v, O& o, E& e) {
+             return OneOf(IsKnownLanguageName(v), "the English names of languages (English, Russian, ...)", e) &&
+                    NotEmpty(v, o.language);
+         }},
         {"--set",
-         [](const std::string& v, AppOptions& o) {
+         [](const E& v, O& o, E&) {
              if (v.find('=') == std::string::npos || v.front() == '=') return false;
              o.settingOverrides.push_back(v);
              return true;
          }},
-        {"--seed", [](const std::string& v, AppOptions& o) { return ParseNumber(v, o.seed.emplace()); }},
-        {"--seconds", [](const std::string& v, AppOptions& o) { return ParseNumber(v, o.seconds.emplace()) && *o.seconds > 0; }},
-        {"--frames", [](const std::string& v, AppOptions& o) { return ParseNumber(v, o.frames.emplace()) && *o.frames > 0; }},
-        {"--size", [](const std::string& v, AppOptions& o) { return ParseSize(v, o); }},
-        {"--screenshot", [](const std::string& v, AppOptions& o) { return !v.empty() && (o.screenshot = v, true); }},
-        {"--at", [](const std::string& v, AppOptions& o) { return ParseNumber(v, o.screenshotAt.emplace()) && *o.screenshotAt >= 0; }},
+        {"--seed", [](const E& v, O& o, E&) { return ParseNumber(v, o.seed.emplace()); }},
+        {"--monkey", [](const E& v, O& o, E&) { return ParseNumber(v, o.monkeySeed.emplace()); }},
+        {"--record", [](const E& v, O& o, E&) { return NotEmpty(v, o.record); }},
+        {"--replay", [](const E& v, O& o, E&) { return NotEmpty(v, o.replay); }},
+        {"--seconds", [](const E& v, O& o, E& e) { return InRange(v, 0.001, kMaxSeconds, o.seconds, e); }},
+        {"--frames", [](const E& v, O& o, E& e) { return InRange(v, std::uint64_t{1}, kMaxFrames, o.frames, e); }},
+        {"--size", [](const E& v, O& o, E&) { return ParseSize(v, o); }},
+        {"--screenshot", [](const E& v, O& o, E&) { return NotEmpty(v, o.screenshot); }},
+        {"--at", [](const E& v, O& o, E& e) { return InRange(v, 0.0, kMaxScreenshotAt, o.screenshotAt, e); }},
     };
     return options;
+}
+
+// Options that cannot go together; the first conflict found, or "".
+std::string Conflict(const AppOptions& o) {
+    if (o.screenshot && o.headless) return "--screenshot needs a picture: it cannot go with --headless";
+    if (o.replay && o.monkeySeed) return "--replay plays recorded input: it cannot go with --monkey";
+    if (o.replay && o.record) return "--replay and --record cannot go together";
+    return "";
 }
 
 const std::map<std::string, bool AppOptions::*>& FlagOptions() {
@@ -66,6 +125,15 @@ const std::map<std::string, bool AppOptions::*>& FlagOptions() {
 }
 
 }  // namespace
+
+bool IsKnownMode(std::string_view mode) {
+    constexpr std::array<std::string_view, 4> kModes{"ghost", "easy", "norm", "hard"};
+    return std::find(kModes.begin(), kModes.end(), mode) != kModes.end();
+}
+
+bool IsKnownDevice(std::string_view device) {
+    return device == "mobile" || device == "desktop";
+}
 
 ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
     ParseOutcome outcome;
@@ -89,11 +157,14 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
             return outcome;
         }
         const std::string& value = args[++i];
-        if (!option->second(value, outcome.options)) {
-            outcome.error = fmt::format("bad value '{}' for {}", value, arg);
+        std::string why;
+        if (!option->second(value, outcome.options, why)) {
+            outcome.error = why.empty() ? fmt::format("bad value '{}' for {}", value, arg)
+                                        : fmt::format("{} {}, not '{}'", arg, why, value);
             return outcome;
         }
     }
+    if (outcome.error = Conflict(outcome.options); !outcome.error.empty()) return outcome;
     if (outcome.options.screenshot && !outcome.options.screenshotAt) outcome.options.screenshotAt = 1.0;
     return outcome;
 }
@@ -108,13 +179,17 @@ std::string CommandLineHelp(const std::string& program) {
         "  --offline            report no network\n"
         "  --seed N             seed of the random source\n"
         "  --headless           no window, no sound device\n"
-        "  --seconds S          stop after S seconds of game time\n"
-        "  --frames N           stop after N frames\n"
+        "  --seconds S          stop after S seconds of game time (up to 1000000)\n"
+        "  --frames N           stop after N frames (up to 100000000)\n"
+        "  --monkey SEED        play with seeded random input; stop with a report if the game breaks\n"
+        "  --record FILE        write the seed, settings and input of this run to FILE\n"
+        "  --replay FILE        play a recorded run again and compare its end state\n"
         "  --stats              print one JSON line of run figures at exit\n"
         "  --set KEY=VALUE      override a build setting\n"
-        "  --assets DIR         data folder\n"
+        "  --assets DIR         data folder (default: share/hollowmere beside the binary's folder)\n"
         "  --windowed | --fullscreen, --size WxH\n"
-        "  --screenshot FILE --at SECONDS   save a PNG of the running scene and exit\n"
+        "  --screenshot FILE --at SECONDS   save a picture of the running scene and exit\n"
+        "                       (JPEG when FILE ends in .jpg, else PNG)\n"
         "  --debug              debug overlay and log\n"
         "  --help, --version\n",
         program);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -27,7 +28,21 @@ struct AppOptions {
     std::optional<int> height;
     std::optional<std::string> screenshot;
     std::optional<double> screenshotAt;
+    // Random input that plays the game, seeded (see game/main/Monkey.h).
+    std::optional<std::uint64_t> monkeySeed;
+    // Writes the run's seed, settings and input to a file / plays one back.
+    std::optional<std::string> record;
+    std::optional<std::string> replay;
 };
+
+// Limits of the numeric options: a run must end, and a screenshot be taken, within them.
+inline constexpr double kMaxSeconds = 1'000'000.0;        // about 11 days of game time
+inline constexpr std::uint64_t kMaxFrames = 100'000'000;  // about 19 days at 60 frames a second
+inline constexpr double kMaxScreenshotAt = 3600.0;
+
+// The difficulty modes and device kinds a run can be given.
+bool IsKnownMode(std::string_view mode);
+bool IsKnownDevice(std::string_view device);
 
 struct ParseOutcome {
     AppOptions options;

@@ -1,5 +1,7 @@
 #include "engine/app/Engine.h"
 
+#include <chrono>
+
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Instantiate.h"
@@ -49,6 +51,7 @@ void Engine::RunFixedSteps(float dt) {
     int steps = 0;
     Time::SetInFixedStep(true);
     while (fixedAccumulator_ >= step && steps < config_.maxFixedStepsPerFrame) {
+        // Behaviours' FixedUpdate, then the FixedStep systems (physics step, trigger events).
         scene_->RunFixedUpdate(step);
         fixedAccumulator_ -= step;
         ++steps;
@@ -69,8 +72,13 @@ void Engine::Frame(float dt) {
     scene_->RunPendingStarts();
     scene_->RunUpdate();
     scene_->RunRoutines();
-    scene_->RunSystemsUpdate(dt);
-    scene_->RunLateUpdate(dt);
+    scene_->RunSystems(FramePhase::Update, dt);
+    scene_->RunSystems(FramePhase::Animation, dt);
+    scene_->RunSystems(FramePhase::Navigation, dt);
+    scene_->RunSystems(FramePhase::Ui, dt);
+    scene_->RunLateUpdate();
+    scene_->RunSystems(FramePhase::Audio, dt);
+    scene_->RunSystems(FramePhase::Late, dt);
     scene_->FlushDestroyed();
     SwitchSceneIfRequested();
     backend_->Render(*scene_);
@@ -81,6 +89,19 @@ bool Engine::Step() {
     if (!backend_->PollEvents()) return false;
     Frame(backend_->NextFrameTime());
     return true;
+}
+
+void Engine::Run(const std::function<bool(const RunProgress&)>& stop, RunStats* stats) {
+    RunProgress progress;
+    while (!stop(progress)) {
+        const auto begin = std::chrono::steady_clock::now();
+        if (!backend_->PollEvents()) break;
+        const float dt = backend_->NextFrameTime();
+        Frame(dt);
+        progress.simulatedSeconds += dt;
+        ++progress.frames;
+        if (stats) stats->FrameDone(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), dt);
+    }
 }
 
 void Engine::SwitchSceneIfRequested() {

@@ -7,9 +7,16 @@
 #include <string>
 
 #include "engine/app/FrameBackend.h"
+#include "engine/app/RunStats.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
+
+// How far a run has gone: what a stop condition looks at.
+struct RunProgress {
+    std::uint64_t frames = 0;
+    double simulatedSeconds = 0.0;
+};
 
 struct EngineConfig {
     std::uint64_t seed = 0;
@@ -48,6 +55,10 @@ public:
     void Frame(float dt);
     // Polls the backend, runs one frame of its length; false when the backend quits.
     bool Step();
+    // The run loop of the game, the same headless, windowed and for screenshots: Step until
+    // the backend quits or `stop` is true (asked before every frame). Each frame's wall time
+    // and length go into `stats` when given.
+    void Run(const std::function<bool(const RunProgress&)>& stop, RunStats* stats = nullptr);
     void NotifyApplicationPause(bool paused);
 
 private:

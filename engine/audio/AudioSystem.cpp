@@ -31,7 +31,7 @@ void AudioSystem::Remove(OneShot& oneShot) {
     Erase(oneShots_, oneShot);
 }
 
-void AudioSystem::LateUpdate(float dt) {
+void AudioSystem::Update(float dt) {
     // Ears first, so sounds started this frame are heard from where the camera is now.
     PlaceListener();
     // Sources take their fields and position and start what was asked to play.

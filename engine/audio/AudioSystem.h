@@ -16,7 +16,8 @@ class AudioSystem : public SceneSystem {
 public:
     explicit AudioSystem(Scene& scene);
 
-    void LateUpdate(float dt) override;
+    FramePhase phase() const override { return FramePhase::Audio; }
+    void Update(float dt) override;
 
     // The listener the scene hears through, or nullptr (silence).
     AudioListener* listener() const { return listeners_.empty() ? nullptr : listeners_.back(); }

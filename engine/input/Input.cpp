@@ -5,8 +5,10 @@
 namespace engine {
 
 void Input::BeginFrame() {
-    state_.previous = state_.held;
-    state_.previousButtons = state_.buttons;
+    state_.pressed = {};
+    state_.released = {};
+    state_.buttonPressed = {};
+    state_.buttonReleased = {};
     state_.mouseDelta = glm::vec2(0.0f);
     state_.mouseWheel = 0.0f;
     auto& touches = state_.touches;
@@ -50,6 +52,8 @@ void Input::TouchUp(int fingerId, glm::vec2 position) {
     t->phase = TouchPhase::Ended;
 }
 
-void Input::Reset() { state_ = detail::InputState{}; }
+void Input::Reset() {
+    state_ = detail::InputState{};
+}
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 // What the player did this frame: keys, mouse and touches. A backend (SDL in a window)
-// or a test writes it between frames; behaviours read it during the frame.
+// or a test writes it between frames; behaviours read it during the frame. Presses and
+// releases are kept as edges, so a tap whose press and release both arrive between two
+// frames still reads as pressed and released (and clicks) in the next frame.
 #include <array>
 #include <vector>
 
@@ -9,7 +11,6 @@
 #include "engine/input/Key.h"
 
 namespace engine {
-
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
@@ -25,9 +26,11 @@ inline constexpr int kMouseButtons = 5;
 namespace detail {
 struct InputState {
     std::array<bool, static_cast<std::size_t>(Key::Count)> held{};
-    std::array<bool, static_cast<std::size_t>(Key::Count)> previous{};
+    std::array<bool, static_cast<std::size_t>(Key::Count)> pressed{};   // since the frame began
+    std::array<bool, static_cast<std::size_t>(Key::Count)> released{};  // since the frame began
     std::array<bool, kMouseButtons> buttons{};
-    std::array<bool, kMouseButtons> previousButtons{};
+    std::array<bool, kMouseButtons> buttonPressed{};
+    std::array<bool, kMouseButtons> buttonReleased{};
     glm::vec2 mouseDelta{0.0f};
     glm::vec2 mousePosition{0.0f};
     float mouseWheel = 0.0f;
@@ -40,8 +43,9 @@ struct InputState {
 class Input {
 public:
     static bool GetKey(Key key) { return state_.held[Index(key)]; }
-    static bool GetKeyDown(Key key) { return state_.held[Index(key)] && !state_.previous[Index(key)]; }
-    static bool GetKeyUp(Key key) { return !state_.held[Index(key)] && state_.previous[Index(key)]; }
+    // Pressed, or released, since the last frame (both for a tap between two frames).
+    static bool GetKeyDown(Key key) { return state_.pressed[Index(key)]; }
+    static bool GetKeyUp(Key key) { return state_.released[Index(key)]; }
 
     // Raw mouse motion this frame in pixels ("Mouse X", "Mouse Y").
     static glm::vec2 mouseDelta() { return state_.mouseDelta; }
@@ -49,12 +53,8 @@ public:
     // Wheel notches this frame, positive away from the user ("Mouse ScrollWheel").
     static float mouseWheel() { return state_.mouseWheel; }
     static bool GetMouseButton(int button) { return ButtonValid(button) && state_.buttons[button]; }
-    static bool GetMouseButtonDown(int button) {
-        return ButtonValid(button) && state_.buttons[button] && !state_.previousButtons[button];
-    }
-    static bool GetMouseButtonUp(int button) {
-        return ButtonValid(button) && !state_.buttons[button] && state_.previousButtons[button];
-    }
+    static bool GetMouseButtonDown(int button) { return ButtonValid(button) && state_.buttonPressed[button]; }
+    static bool GetMouseButtonUp(int button) { return ButtonValid(button) && state_.buttonReleased[button]; }
     static const std::vector<Touch>& touches() { return state_.touches; }
 
     // Cursor: locked means hidden and captured, with raw relative motion.
@@ -66,12 +66,16 @@ public:
     // Backend and test side, between frames.
     // Starts a new input frame: edges become held state, deltas and ended touches clear.
     static void BeginFrame();
-    static void SetKey(Key key, bool down) { state_.held[Index(key)] = down; }
+    static void SetKey(Key key, bool down) {
+        SetHeld(state_.held[Index(key)], down, state_.pressed[Index(key)], state_.released[Index(key)]);
+    }
     static void AddMouseDelta(glm::vec2 delta) { state_.mouseDelta += delta; }
     static void SetMousePosition(glm::vec2 position) { state_.mousePosition = position; }
     static void AddMouseWheel(float notches) { state_.mouseWheel += notches; }
     static void SetMouseButton(int button, bool down) {
-        if (ButtonValid(button)) state_.buttons[button] = down;
+        if (ButtonValid(button))
+            SetHeld(state_.buttons[button], down, state_.buttonPressed[button],
+                    state_.buttonReleased[button]);
     }
     static void TouchDown(int fingerId, glm::vec2 position);
     static void TouchMove(int fingerId, glm::vec2 position);
@@ -84,6 +88,11 @@ private:
     static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
     static bool ButtonValid(int button) { return button >= 0 && button < kButtons; }
     static Touch* FindTouch(int fingerId);
+    static void SetHeld(bool& held, bool down, bool& pressed, bool& released) {
+        if (down && !held) pressed = true;
+        if (!down && held) released = true;
+        held = down;
+    }
 
     static inline detail::InputState state_;
 };

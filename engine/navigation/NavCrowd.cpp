@@ -46,10 +46,9 @@ float WrapDegrees(float degrees) {
 }  // namespace
 
 struct NavCrowd::Slot {
-    std::uint32_t generation = 1;  // bumped on removal so old handles go stale
-    bool live = false;
     bool enabled = true;
-    bool arrived = false;  // reached its stopping distance; the crowd's target has been dropped
+    bool arrived = false;       // reached its stopping distance; the crowd's target has been dropped
+    bool arrivedShort = false;  // ... at the end of a partial path, short of its destination
     NavAgentParams params;
     glm::vec3 position{0.0f};  // kept while out of the crowd
     glm::vec3 velocity{0.0f};
@@ -66,18 +65,17 @@ NavCrowd::NavCrowd(const NavMesh& mesh, int maxAgents, float maxAgentRadius)
     : mesh_(&mesh),
       query_(mesh),
       maxAgentRadius_(maxAgentRadius),
+      seenRevision_(mesh.revision()),
       shared_(MakeCrowd(mesh, maxAgents, maxAgentRadius)) {}
 
 NavCrowd::~NavCrowd() = default;
 
 NavCrowd::Slot* NavCrowd::find(NavAgentId agent) {
-    if (agent.index >= slots_.size()) return nullptr;
-    Slot& slot = slots_[agent.index];
-    return slot.live && slot.generation == agent.generation ? &slot : nullptr;
+    return slots_.find(agent);
 }
 
 const NavCrowd::Slot* NavCrowd::find(NavAgentId agent) const {
-    return const_cast<NavCrowd*>(this)->find(agent);
+    return slots_.find(agent);
 }
 
 bool NavCrowd::isValid(NavAgentId agent) const {
@@ -87,16 +85,8 @@ bool NavCrowd::isValid(NavAgentId agent) const {
 NavAgentId NavCrowd::addAgent(glm::vec3 position, const NavAgentParams& params, float yawDegrees) {
     HM_ASSERT(params.radius <= maxAgentRadius_,
               "agent radius is above the crowd's largest: raise maxAgentRadius");
-    std::uint32_t index;
-    if (free_.empty()) {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    } else {
-        index = free_.back();
-        free_.pop_back();
-    }
-    Slot& slot = slots_[index];
-    slot.live = true;
+    const NavAgentId id = slots_.allocate();
+    Slot& slot = *slots_.find(id);
     slot.params = params;
     slot.yawDegrees = WrapDegrees(yawDegrees);
     if (!place(slot, position)) {
@@ -104,17 +94,14 @@ NavAgentId NavCrowd::addAgent(glm::vec3 position, const NavAgentParams& params, 
                    "agent at ({:.2f}, {:.2f}, {:.2f}) is not close enough to the navigation mesh", position.x,
                    position.y, position.z);
     }
-    return {index, slot.generation};
+    return id;
 }
 
 void NavCrowd::removeAgent(NavAgentId agent) {
     Slot* slot = find(agent);
     if (!slot) return;
     unplace(*slot);
-    const std::uint32_t generation = slot->generation + 1;
-    *slot = Slot{};
-    slot->generation = generation == 0 ? 1 : generation;
-    free_.push_back(agent.index);
+    slots_.release(agent);
 }
 
 bool NavCrowd::place(Slot& slot, glm::vec3 position) {
@@ -146,12 +133,17 @@ void NavCrowd::unplace(Slot& slot) {
     slot.velocity = glm::vec3(0.0f);
     slot.destination.reset();
     slot.arrived = false;
+    slot.arrivedShort = false;
 }
 
 bool NavCrowd::setDestination(NavAgentId agent, glm::vec3 target) {
     Slot* slot = find(agent);
-    if (!slot || !slot->crowd) return false;
-    const dtQueryFilter* filter = slot->crowd->getFilter(0);
+    return slot && aim(*slot, target);
+}
+
+bool NavCrowd::aim(Slot& slot, glm::vec3 target) {
+    if (!slot.crowd) return false;
+    const dtQueryFilter* filter = slot.crowd->getFilter(0);
     dtPolyRef poly = 0;
     float nearest[3];
     // A target off the mesh aims at the mesh point nearest it.
@@ -159,9 +151,10 @@ bool NavCrowd::setDestination(NavAgentId agent, glm::vec3 target) {
         query_.detour()->findNearestPoly(&target.x, &extents.x, filter, &poly, nearest);
         if (poly) break;
     }
-    if (!poly || !slot->crowd->requestMoveTarget(slot->index, poly, nearest)) return false;
-    slot->destination = target;
-    slot->arrived = false;
+    if (!poly || !slot.crowd->requestMoveTarget(slot.index, poly, nearest)) return false;
+    slot.destination = target;
+    slot.arrived = false;
+    slot.arrivedShort = false;
     return true;
 }
 
@@ -287,7 +280,8 @@ NavPathStatus NavCrowd::pathStatus(NavAgentId agent) const {
     const dtCrowdAgent* a = slot ? slot->agent() : nullptr;
     if (!a || !slot->destination || a->targetState == DT_CROWDAGENT_TARGET_FAILED)
         return NavPathStatus::Invalid;
-    if (a->targetState != DT_CROWDAGENT_TARGET_VALID && !slot->arrived) return NavPathStatus::Invalid;
+    if (slot->arrived) return slot->arrivedShort ? NavPathStatus::Partial : NavPathStatus::Complete;
+    if (a->targetState != DT_CROWDAGENT_TARGET_VALID) return NavPathStatus::Invalid;
     return a->partial ? NavPathStatus::Partial : NavPathStatus::Complete;
 }
 
@@ -328,24 +322,47 @@ void NavCrowd::finishStep(Slot& slot, float dt) {
     }
     if (slot.destination && !slot.arrived && a->targetState == DT_CROWDAGENT_TARGET_VALID &&
         RemainingAlongCorridor(*a, *query_.detour()) <= slot.params.stoppingDistance + kArrivalSlack) {
+        slot.arrivedShort = a->partial;
         slot.crowd->resetMoveTarget(slot.index);
         slot.arrived = true;
     }
 }
 
+bool NavCrowd::crossesRebuiltTile(const Slot& slot) const {
+    const dtCrowdAgent* a = slot.agent();
+    if (!a || !slot.destination) return false;
+    if (slot.arrived) return slot.arrivedShort;
+    if (a->targetState != DT_CROWDAGENT_TARGET_VALID) return false;
+    // A partial path may open up anywhere; a complete one only breaks where its polygons were rebuilt
+    // (their references then read as stale).
+    if (a->partial) return true;
+    const dtNavMesh& mesh = *mesh_->detour();
+    const dtPathCorridor& corridor = a->corridor;
+    for (int i = 0; i < corridor.getPathCount(); ++i) {
+        if (!mesh.isValidPolyRef(corridor.getPath()[i])) return true;
+    }
+    return false;
+}
+
+void NavCrowd::replanAfterRebuild() {
+    if (mesh_->revision() == seenRevision_) return;
+    seenRevision_ = mesh_->revision();
+    slots_.forEachLive([this](Slot& slot) {
+        if (crossesRebuiltTile(slot)) aim(slot, *slot.destination);
+    });
+}
+
 void NavCrowd::update(float dt) {
-    // Phases: cap each agent's speed so it can brake in time, move every crowd, then read back where the
-    // agents went, turn them and stop those that have arrived.
-    for (Slot& slot : slots_) {
-        if (slot.live) brake(slot);
-    }
+    // Phases: plan again the paths that crossed rebuilt tiles, cap each agent's speed so it can brake in
+    // time, move every crowd, then read back where the agents went, turn them and stop those that have
+    // arrived.
+    replanAfterRebuild();
+    slots_.forEachLive([this](Slot& slot) { brake(slot); });
     shared_->update(dt, nullptr);
-    for (Slot& slot : slots_) {
-        if (slot.live && slot.own && slot.crowd) slot.own->update(dt, nullptr);
-    }
-    for (Slot& slot : slots_) {
-        if (slot.live) finishStep(slot, dt);
-    }
+    slots_.forEachLive([dt](Slot& slot) {
+        if (slot.own && slot.crowd) slot.own->update(dt, nullptr);
+    });
+    slots_.forEachLive([this, dt](Slot& slot) { finishStep(slot, dt); });
 }
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 //
 // A disabled agent is out of the crowd: it stands still, keeps nothing of its path, and is not seen by
 // the others; enabled again it needs a new destination. Positions are on the mesh surface.
-// update() moves every agent; nothing else moves them except warp(). The mesh must outlive the crowd.
+// update() moves every agent; nothing else moves them except warp(). When obstacles rebuilt tiles of the
+// mesh, agents whose path crossed them, or whose path fell short, plan again before moving. The mesh
+// must outlive the crowd.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -13,6 +15,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/containers/SlotTable.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavQuery.h"
 
@@ -73,6 +76,9 @@ private:
     Slot* find(NavAgentId agent);
     const Slot* find(NavAgentId agent) const;
     bool place(Slot& slot, glm::vec3 position);
+    bool aim(Slot& slot, glm::vec3 target);
+    bool crossesRebuiltTile(const Slot& slot) const;
+    void replanAfterRebuild();
     void unplace(Slot& slot);
     void brake(Slot& slot);
     void finishStep(Slot& slot, float dt);
@@ -80,9 +86,9 @@ private:
     const NavMesh* mesh_;
     NavQuery query_;
     float maxAgentRadius_;
+    std::uint64_t seenRevision_;                           // the mesh's revision the paths were planned on
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> shared_;  // agents that see one another
-    std::vector<Slot> slots_;
-    std::vector<std::uint32_t> free_;
+    SlotTable<Slot, NavAgentId> slots_;
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 constexpr char kMagic[8] = {'H', 'M', 'N', 'A', 'V', 'M', 'S', 'H'};
-constexpr std::uint32_t kFormatVersion = 1;
+constexpr std::uint32_t kFormatVersion = 2;  // 2: tiled layers instead of one Detour tile
 using Digest = std::array<unsigned char, 32>;
 
 struct FileHeader {
@@ -22,7 +22,7 @@ struct FileHeader {
     std::uint32_t formatVersion;
     std::uint32_t reserved;
     Digest key;         // SHA-256 of what was baked
-    Digest dataDigest;  // SHA-256 of the tile bytes that follow
+    Digest dataDigest;  // SHA-256 of the baked bytes that follow
     std::uint64_t dataSize;
 };
 

@@ -3,8 +3,8 @@
 // one the mesh is baked with the default settings.
 //
 // The bake takes the scene's static solid colliders. Left out: triggers; anything with a Rigidbody,
-// NavMeshAgent or CharacterController on it or above it; objects that carry a behaviour (doors,
-// breakables and items move or vanish); objects under a NavMeshModifier that ignores them; and, when
+// NavMeshAgent, CharacterController or NavMeshObstacle on it or above it; objects that carry a behaviour
+// (doors, breakables and items move or vanish); objects under a NavMeshModifier that ignores them; and, when
 // `layers` is not empty, colliders on other layers. A NavMeshModifier with ignoreFromBuild false puts a
 // scripted object back in.
 #include <string>
@@ -17,6 +17,8 @@ namespace engine {
 
 class NavMeshSurface : public Component {
 public:
+    // The fields as bake settings; a field out of its range (zero, negative, huge or not a number where
+    // that makes no sense) is logged by name and baked with its default.
     NavBuildSettings settings() const;
     // Layers baked; empty means every layer.
     const std::vector<std::string>& layers() const { return layers_; }

@@ -27,6 +27,23 @@ Located Locate(const dtNavMeshQuery& query, const dtQueryFilter& filter, glm::ve
     return found;
 }
 
+// Where the surface leads from `from` (on `poly`) towards `to` before a wall stops it.
+std::optional<Located> SlideTowards(const dtNavMeshQuery& query, const dtQueryFilter& filter, dtPolyRef poly,
+                                    glm::vec3 from, glm::vec3 to) {
+    constexpr int kMaxVisited = 16;
+    dtPolyRef visited[kMaxVisited];
+    int visitedCount = 0;
+    glm::vec3 result{0.0f};
+    if (dtStatusFailed(query.moveAlongSurface(poly, &from.x, &to.x, &filter, &result.x, visited,
+                                              &visitedCount, kMaxVisited)) ||
+        visitedCount == 0) {
+        return std::nullopt;
+    }
+    const Located at = Locate(query, filter, result, {0.1f, 0.5f, 0.1f});
+    if (!at.poly) return std::nullopt;
+    return at;
+}
+
 }  // namespace
 
 float NavPath::length() const {
@@ -62,13 +79,28 @@ NavPath NavQuery::findPath(glm::vec3 from, glm::vec3 to) {
 
     dtPolyRef polys[kMaxPathPolys];
     int polyCount = 0;
-    const dtStatus status = query_->findPath(start.poly, end.poly, &start.point.x, &end.point.x,
-                                             filter_.get(), polys, &polyCount, kMaxPathPolys);
+    dtStatus status = query_->findPath(start.poly, end.poly, &start.point.x, &end.point.x, filter_.get(),
+                                       polys, &polyCount, kMaxPathPolys);
     if (dtStatusFailed(status) || polyCount == 0) return path;
     // A cut-off target leaves a path to the polygon nearest it; its end moves onto that polygon.
     glm::vec3 last = end.point;
     const bool reached = polys[polyCount - 1] == end.poly && !(status & DT_PARTIAL_RESULT);
-    if (!reached) query_->closestPointOnPoly(polys[polyCount - 1], &end.point.x, &last.x, nullptr);
+    if (!reached) {
+        query_->closestPointOnPoly(polys[polyCount - 1], &end.point.x, &last.x, nullptr);
+        // Detour picks that polygon by where the search entered it, so a neighbour (across a tile seam)
+        // may come nearer: slide on towards the target and, if that gains, end the path there.
+        const std::optional<Located> nearer =
+            SlideTowards(*query_, *filter_, polys[polyCount - 1], last, end.point);
+        if (nearer && glm::distance(nearer->point, end.point) < glm::distance(last, end.point) - 0.01f) {
+            const dtStatus again =
+                query_->findPath(start.poly, nearer->poly, &start.point.x, &nearer->point.x, filter_.get(),
+                                 polys, &polyCount, kMaxPathPolys);
+            if (dtStatusSucceed(again) && polyCount > 0 && polys[polyCount - 1] == nearer->poly) {
+                last = nearer->point;
+                status = again;
+            }
+        }
+    }
 
     float corners[kMaxCorners * 3];
     int cornerCount = 0;

@@ -2,6 +2,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/CharacterController.h"
@@ -23,7 +24,7 @@ bool LeftOut(const GameObject& object) {
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
         const GameObject& o = t->gameObject();
         if (o.GetComponent<Rigidbody>() || o.GetComponent<NavMeshAgent>() ||
-            o.GetComponent<CharacterController>()) {
+            o.GetComponent<CharacterController>() || o.GetComponent<NavMeshObstacle>()) {
             return true;
         }
         if (const auto* modifier = o.GetComponent<NavMeshModifier>()) {

@@ -1,4 +1,5 @@
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/scene/ClassRegistry.h"
@@ -28,6 +29,9 @@ void RegisterNavigationComponents() {
         .Field("layers", &NavMeshSurface::layers_);
     registry.Add<NavMeshModifier>("NavMeshModifier")
         .Field("ignoreFromBuild", &NavMeshModifier::ignoreFromBuild_);
+    registry.Add<NavMeshObstacle>("NavMeshObstacle")
+        .Field("center", &NavMeshObstacle::center_)
+        .Field("size", &NavMeshObstacle::size_);
 }
 
 }  // namespace engine

@@ -1,10 +1,16 @@
 #include "engine/navigation/NavigationSystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <glm/gtc/constants.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "engine/log/Log.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshCache.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/platform/XdgPaths.h"
 #include "engine/scene/Scene.h"
@@ -20,6 +26,32 @@ std::filesystem::path& CacheDirSetting() {
 // Agents must fit the crowd: room for the widest the mesh was baked for and a little more.
 constexpr int kMaxAgents = 64;
 constexpr float kMaxAgentRadius = 2.0f;
+
+// An obstacle moved less than this stays carved where it was: a door swinging by a few degrees would
+// otherwise rebuild its tiles every frame.
+constexpr float kCarveSlack = 0.05f;       // metres
+constexpr float kCarveTurnSlack = 0.035f;  // radians, about two degrees
+
+bool Close(const NavObstacleBox& a, const NavObstacleBox& b) {
+    const glm::vec3 move = glm::abs(a.center - b.center);
+    const glm::vec3 grow = glm::abs(a.halfExtents - b.halfExtents);
+    const float turn = std::abs(std::remainder(a.yawRadians - b.yawRadians, 2.0f * glm::pi<float>()));
+    return glm::all(glm::lessThan(move, glm::vec3(kCarveSlack))) &&
+           glm::all(glm::lessThan(grow, glm::vec3(kCarveSlack))) && turn < kCarveTurnSlack;
+}
+
+// A box from a scene file that is not a number or larger than a kilometre would cut into an endless
+// number of pieces (and overflow the voxel grid): it carves nothing.
+constexpr float kMaxObstacleHalfWidth = 500.0f;
+
+bool Finite(glm::vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+bool Carvable(const NavObstacleBox& box) {
+    return Finite(box.center) && Finite(box.halfExtents) && std::isfinite(box.yawRadians) &&
+           box.halfExtents.x <= kMaxObstacleHalfWidth && box.halfExtents.z <= kMaxObstacleHalfWidth;
+}
 
 }  // namespace
 
@@ -48,6 +80,8 @@ bool NavigationSystem::Bake() {
         LogError("Navigation", "scene \"{}\" has no navigation mesh: its agents stand still", scene().name());
         return false;
     }
+    uncarvePending_.clear();  // their pieces went with the old mesh
+    carveAllNow();
     crowd_ = std::make_unique<NavCrowd>(*mesh_, kMaxAgents, kMaxAgentRadius);
     for (NavMeshAgent* agent : agents_) place(*agent);
     return true;
@@ -95,6 +129,72 @@ void NavigationSystem::removeAgent(NavMeshAgent& agent) {
     std::erase(agents_, &agent);
 }
 
+void NavigationSystem::addObstacle(NavMeshObstacle& obstacle) {
+    if (std::find(obstacles_.begin(), obstacles_.end(), &obstacle) != obstacles_.end()) return;
+    obstacle.pieces_.clear();
+    obstacle.toCarve_.clear();
+    obstacle.placed_ = false;
+    obstacles_.push_back(&obstacle);
+}
+
+void NavigationSystem::removeObstacle(NavMeshObstacle& obstacle) {
+    uncarvePending_.insert(uncarvePending_.end(), obstacle.pieces_.begin(), obstacle.pieces_.end());
+    obstacle.pieces_.clear();
+    obstacle.toCarve_.clear();
+    obstacle.placed_ = false;
+    std::erase(obstacles_, &obstacle);
+}
+
+void NavigationSystem::carveObstacles() {
+    // Phases: cut the new and the moved obstacles into pieces, put back the ground that gone or moved
+    // ones held, then carve the waiting pieces. The mesh takes only so many changes at a time; the
+    // rest wait for the next frames.
+    for (NavMeshObstacle* obstacle : obstacles_) {
+        const NavObstacleBox wanted = obstacle->worldBox();
+        if (obstacle->placed_ && Close(wanted, obstacle->carved_)) continue;
+        if (!Carvable(wanted) && obstacle->placed_ && !Carvable(obstacle->carved_)) continue;  // said once
+        uncarvePending_.insert(uncarvePending_.end(), obstacle->pieces_.begin(), obstacle->pieces_.end());
+        obstacle->pieces_.clear();
+        if (Carvable(wanted)) {
+            obstacle->toCarve_ = mesh_->obstaclePieces(wanted);
+        } else {
+            LogWarning("Navigation",
+                       "NavMeshObstacle on \"{}\" is not a number or larger than {} m: it carves nothing",
+                       obstacle->gameObject().name(), 2 * kMaxObstacleHalfWidth);
+            obstacle->toCarve_.clear();
+        }
+        obstacle->carved_ = wanted;
+        obstacle->placed_ = true;
+    }
+    std::erase_if(uncarvePending_, [&](std::uint32_t piece) { return mesh_->uncarve(piece); });
+    for (NavMeshObstacle* obstacle : obstacles_) {
+        while (!obstacle->toCarve_.empty()) {
+            std::uint32_t ref = 0;
+            const NavMesh::Carve result = mesh_->carve(obstacle->toCarve_.back(), ref);
+            if (result == NavMesh::Carve::Later) return;
+            if (result == NavMesh::Carve::Done) obstacle->pieces_.push_back(ref);
+            obstacle->toCarve_.pop_back();
+        }
+    }
+}
+
+void NavigationSystem::carveAllNow() {
+    for (NavMeshObstacle* obstacle : obstacles_) {
+        obstacle->pieces_.clear();
+        obstacle->toCarve_.clear();
+        obstacle->placed_ = false;
+    }
+    const auto allCarved = [&] {
+        return uncarvePending_.empty() && std::all_of(obstacles_.begin(), obstacles_.end(), [](auto* o) {
+                   return o->placed_ && o->toCarve_.empty();
+               });
+    };
+    do {
+        carveObstacles();
+        mesh_->updateTiles(std::numeric_limits<int>::max());
+    } while (!allCarved());
+}
+
 void NavigationSystem::place(NavMeshAgent& agent) {
     const Transform& t = agent.transform();
     const glm::vec3 forward = t.forward();
@@ -127,7 +227,10 @@ void NavigationSystem::moveObjects() {
 
 void NavigationSystem::Update(float dt) {
     if (!ensureMesh() || dt <= 0.0f) return;
-    // Phases: take over transforms that scripts moved, steer every agent, then place their objects.
+    // Phases: carve what obstacles changed (a few tiles a frame), take over transforms that scripts
+    // moved, steer every agent (re-planning paths through rebuilt tiles), then place their objects.
+    carveObstacles();
+    mesh_->updateTiles(kMaxTileRebuildsPerFrame);
     followMovedTransforms();
     crowd_->update(dt);
     moveObjects();

@@ -59,7 +59,9 @@ private:
     Pose syncedPose_;     // placement the world last had from (or gave to) the transform
     glm::vec3 syncedScale_{1.0f};
     int syncedLayer_ = 0;
-    std::int32_t systemSlot_ = -1;  // index in the system's list, for O(1) removal
+    static constexpr std::uint64_t kNeverSynced = ~std::uint64_t{0};
+    std::uint64_t syncedVersion_ = kNeverSynced;  // the transform's worldVersion() when last read
+    std::int32_t systemSlot_ = -1;                // index in the system's list, for O(1) removal
 };
 
 // Box of `size` (full edge lengths).

@@ -1,4 +1,5 @@
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
@@ -38,6 +39,19 @@ void RegisterPhysicsComponents() {
         .Field("angularDrag", &Rigidbody::angularDrag_)
         .Field("useGravity", &Rigidbody::useGravity_)
         .Field("isKinematic", &Rigidbody::isKinematic_);
+    registry.Add<ConeTwistJoint>("ConeTwistJoint")
+        .Field("connectedBody", &ConeTwistJoint::connectedBody)
+        .Field("anchor", &ConeTwistJoint::anchor)
+        .Field("axis", &ConeTwistJoint::axis)
+        .Field("swingSpan1", &ConeTwistJoint::swingSpan1)
+        .Field("swingSpan2", &ConeTwistJoint::swingSpan2)
+        .Field("twistSpan", &ConeTwistJoint::twistSpan);
+    registry.Add<HingeJoint>("HingeJoint")
+        .Field("connectedBody", &HingeJoint::connectedBody)
+        .Field("anchor", &HingeJoint::anchor)
+        .Field("axis", &HingeJoint::axis)
+        .Field("lowerLimit", &HingeJoint::lowerLimit)
+        .Field("upperLimit", &HingeJoint::upperLimit);
 }
 
 }  // namespace engine

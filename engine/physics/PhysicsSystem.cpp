@@ -6,6 +6,7 @@
 
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
 
@@ -133,6 +134,7 @@ void PhysicsSystem::addCollider(Collider& collider) {
     collider.syncedPose_ = {desc.position, desc.rotation};
     collider.syncedScale_ = collider.transform().lossyScale();
     collider.syncedLayer_ = desc.layer;
+    collider.syncedVersion_ = Collider::kNeverSynced;
     if (Rigidbody* body = LiveRigidbodyOn(collider.gameObject()); body && body->registered_) {
         chooseSimulatedCollider(*body);
     }
@@ -161,6 +163,7 @@ void PhysicsSystem::refreshCollider(Collider& collider) {
     world_.setShape(collider.body_, desc.shape, desc.center);
     world_.setTrigger(collider.body_, desc.trigger);
     collider.syncedScale_ = collider.transform().lossyScale();
+    collider.syncedVersion_ = Collider::kNeverSynced;
     if (Rigidbody* body = LiveRigidbodyOn(collider.gameObject()); body && body->registered_) {
         chooseSimulatedCollider(*body);  // a collider turned trigger may hand the mass to another
     } else {
@@ -207,19 +210,29 @@ void PhysicsSystem::removeCharacter(CharacterController& character) {
 
 // --- The step
 
-void PhysicsSystem::readTransforms() {
-    for (Collider* c : colliders_) {
-        const Transform& t = c->transform();
-        const Pose now{t.position(), t.rotation()};
-        if (now.position != c->syncedPose_.position || now.rotation != c->syncedPose_.rotation) {
-            if (c->bodyType_ == BodyType::Static) {
-                c->moved_ = true;
-                applyType(*c);
-            }
-            world_.setPose(c->body_, now);
-            c->syncedPose_ = now;
+void PhysicsSystem::syncPose(Collider& c) {
+    const Transform& t = c.transform();
+    const Pose now{t.position(), t.rotation()};
+    if (now.position != c.syncedPose_.position || now.rotation != c.syncedPose_.rotation) {
+        if (c.bodyType_ == BodyType::Static) {
+            c.moved_ = true;
+            applyType(c);
         }
-        if (t.lossyScale() != c->syncedScale_) refreshCollider(*c);
+        world_.setPose(c.body_, now);
+        c.syncedPose_ = now;
+    }
+    if (t.lossyScale() != c.syncedScale_) refreshCollider(c);
+}
+
+void PhysicsSystem::readTransforms() {
+    // Only what moved since the last step is read: a wall that never moves costs one comparison.
+    const bool everything = !Transform::worldCacheEnabled();
+    for (Collider* c : colliders_) {
+        const std::uint64_t version = c->transform().worldVersion();
+        if (everything || version != c->syncedVersion_) {
+            syncPose(*c);
+            c->syncedVersion_ = version;
+        }
         if (c->gameObject().layer() != c->syncedLayer_) {
             c->syncedLayer_ = c->gameObject().layer();
             world_.setLayer(c->body_, c->syncedLayer_);
@@ -265,8 +278,17 @@ void PhysicsSystem::dispatchTriggerEnters() {
     }
 }
 
-void PhysicsSystem::FixedStep(float dt) {
+void PhysicsSystem::addJoint(Joint& joint) {
+    joints_.push_back(&joint);
+}
+
+void PhysicsSystem::removeJoint(Joint& joint) {
+    std::erase(joints_, &joint);
+}
+
+void PhysicsSystem::Update(float dt) {
     readTransforms();
+    for (Joint* joint : joints_) joint->TryConnect(*this);
     world_.step(dt);
     writeBackSimulated();
     dispatchTriggerEnters();

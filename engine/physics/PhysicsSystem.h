@@ -14,6 +14,7 @@ namespace engine {
 
 class Collider;
 class CharacterController;
+class Joint;
 class GameObject;
 class Rigidbody;
 class Transform;
@@ -35,7 +36,8 @@ public:
 
     PhysicsWorld& world() { return world_; }
 
-    void FixedStep(float dt) override;
+    FramePhase phase() const override { return FramePhase::FixedStep; }
+    void Update(float dt) override;
 
     // The closest collider hit within `maxDistance` on a layer in `mask`.
     std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction,
@@ -58,6 +60,8 @@ public:
     // A character controller runs its own body; the system keeps its layer up to date.
     void addCharacter(CharacterController& character);
     void removeCharacter(CharacterController& character);
+    void addJoint(Joint& joint);
+    void removeJoint(Joint& joint);
 
 private:
     BodyType typeFor(const Collider& collider) const;
@@ -66,6 +70,7 @@ private:
     void chooseSimulatedCollider(Rigidbody& body);
     void refreshColliders(GameObject& root);
     void readTransforms();
+    void syncPose(Collider& collider);
     void writeBackSimulated();
     void dispatchTriggerEnters();
 
@@ -73,6 +78,7 @@ private:
     std::vector<Collider*> colliders_;     // registered colliders whose bodies this system made
     std::vector<Rigidbody*> rigidbodies_;  // registered, creation order
     std::vector<CharacterController*> characters_;
+    std::vector<Joint*> joints_;  // registered, creation order
 };
 
 // Ray casts in the running scene (Scene::active()); none without one.

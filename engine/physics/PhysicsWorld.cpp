@@ -25,6 +25,10 @@ PhysicsWorld::Impl::Impl(const PhysicsSettings& settings, const LayerMatrix& lay
 }
 
 PhysicsWorld::Impl::~Impl() {
+    for (JointSlot& joint : joints) {
+        if (joint.constraint) world.removeConstraint(joint.constraint.get());
+        joint.constraint.reset();
+    }
     // Bullet's world touches its objects when it dies, so they leave it first.
     bodies.forEachLive([this](BodySlot& slot) {
         if (slot.inWorld) world.removeRigidBody(slot.rigid.get());
@@ -131,6 +135,7 @@ BodyId PhysicsWorld::createBody(const BodyDesc& desc) {
 void PhysicsWorld::destroyBody(BodyId body) {
     BodySlot* slot = impl_->bodies.find(body);
     if (!slot) return;
+    impl_->syncJoints(body);
     impl_->removeFromWorld(*slot, body.index);
     impl_->bodies.release(body);
 }
@@ -330,6 +335,7 @@ void PhysicsWorld::setLayerMatrix(const LayerMatrix& layers) {
 
 void PhysicsWorld::step(float dt) {
     HM_ASSERT(dt > 0.0f, "step with the fixed time step in seconds, e.g. 0.02");
+    impl_->syncJoints();
     impl_->world.stepSimulation(dt, 0, dt);
     enters_.clear();
     impl_->collectOverlaps(impl_->overlapScratch);

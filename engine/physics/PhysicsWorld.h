@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/physics/JointTypes.h"
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/PhysicsTypes.h"
 
@@ -59,6 +60,14 @@ public:
     glm::vec3 linearVelocity(BodyId body) const;
     void setAngularVelocity(BodyId body, glm::vec3 radiansPerSecond);
     glm::vec3 angularVelocity(BodyId body) const;
+
+    // --- Joints. A joint holds while both of its bodies are live and in the world; it lets go while either
+    // is disabled and goes for good with either body. Allowed at any time between steps.
+    JointId createJoint(const JointDesc& desc);
+    // A stale handle is ignored.
+    void destroyJoint(JointId joint);
+    // True while the joint exists and acts (both bodies live and enabled).
+    bool isJointActive(JointId joint) const;
 
     // --- Layers. Changing the matrix re-filters every body at once.
     const LayerMatrix& layerMatrix() const { return layers_; }

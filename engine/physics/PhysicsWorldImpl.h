@@ -33,6 +33,13 @@ private:
     const LayerMatrix* layers_;
 };
 
+struct JointSlot {
+    std::uint32_t generation = 1;
+    bool live = false;
+    JointDesc desc;
+    std::unique_ptr<btTypedConstraint> constraint;  // in the world while both bodies are
+};
+
 struct PhysicsWorld::Impl {
     explicit Impl(const PhysicsSettings& settings, const LayerMatrix& layers);
     ~Impl();
@@ -44,6 +51,9 @@ struct PhysicsWorld::Impl {
     btTransform bulletTransform(const BodySlot& slot, glm::vec3 position, const glm::quat& rotation) const;
     // Pairs with a trigger in them that overlap after this step (slot keys, unsorted).
     void collectOverlaps(std::vector<std::uint64_t>& out) const;
+    // Adds the constraints whose bodies are both in the world, removes those that lost a body; with
+    // `leaving`, also lets go of every joint on that body (it is about to be freed).
+    void syncJoints(BodyId leaving = {});
 
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
@@ -55,6 +65,7 @@ struct PhysicsWorld::Impl {
     TriggerTracker triggers;
     std::vector<std::uint64_t> overlapScratch;       // reused by every step
     std::vector<TriggerTracker::Pair> enterScratch;  // reused by every step
+    std::vector<JointSlot> joints;                   // slots by JointId index; freed ones are reused
 };
 
 }  // namespace engine

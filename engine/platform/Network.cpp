@@ -71,8 +71,19 @@ std::vector<InterfaceAddress> ListInterfaceAddresses() {
     return addresses;
 }
 
+static std::optional<bool>& InterfacesOverride() {
+    static std::optional<bool> reachable;
+    return reachable;
+}
+
 bool IsNetworkReachable() {
-    return !IsOfflineMode() && HasRoutableAddress(ListInterfaceAddresses());
+    if (IsOfflineMode()) return false;
+    if (InterfacesOverride()) return *InterfacesOverride();
+    return HasRoutableAddress(ListInterfaceAddresses());
+}
+
+void SetInterfacesReachableForTests(std::optional<bool> reachable) {
+    InterfacesOverride() = reachable;
 }
 
 void SetOfflineMode(bool offline) {

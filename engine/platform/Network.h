@@ -1,6 +1,7 @@
 #pragma once
 // Whether the network looks reachable, judged from the local interfaces alone: no traffic is sent, so
 // the answer means "worth trying", not "a server will answer".
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ bool IsNetworkReachable();
 // Offline mode (--offline) makes IsNetworkReachable() false whatever the interfaces say.
 void SetOfflineMode(bool offline);
 bool IsOfflineMode();
+// Tests fix the interfaces' answer (true: some interface is routable; nullopt: ask the system).
+// Offline mode still wins.
+void SetInterfacesReachableForTests(std::optional<bool> reachable);
 
 // The decision rule of IsNetworkReachable(), over any list of addresses.
 bool HasRoutableAddress(const std::vector<InterfaceAddress>& addresses);

@@ -91,6 +91,12 @@ std::string ChineseVariant(const LocaleParts& parts) {
 
 }  // namespace
 
+bool IsKnownLanguageName(std::string_view name) {
+    if (name == "Chinese" || name == "ChineseSimplified" || name == "ChineseTraditional" || name == "Unknown")
+        return true;
+    return std::any_of(kLanguages.begin(), kLanguages.end(), [name](const LanguageName& l) { return l.name == name; });
+}
+
 std::string LanguageFromLocale(std::string_view locale) {
     if (IsPlainC(locale)) return "Unknown";
     LocaleParts parts = Split(locale);

@@ -13,6 +13,9 @@ std::string SystemLanguage();
 // Forces SystemLanguage() to return `name` (the --lang option). An empty name removes the override.
 void SetSystemLanguageOverride(std::string name);
 
+// Whether `name` is one SystemLanguage() can return ("English", "ChineseSimplified", "Unknown", ...).
+bool IsKnownLanguageName(std::string_view name);
+
 // The English name of the language in one locale string such as "pt_BR.UTF-8", "sr_RS@latin",
 // "zh-Hant" or "de". Chinese is "ChineseSimplified" (Hans script; CN, SG regions),
 // "ChineseTraditional" (Hant script; TW, HK, MO regions) or "Chinese" when neither is given.

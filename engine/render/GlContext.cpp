@@ -92,6 +92,7 @@ std::unique_ptr<GlContext> GlContext::Open(const WindowOptions& options) {
 }
 
 GlContext::~GlContext() {
+    for (void* fence : inFlight_) glDeleteSync(static_cast<GLsync>(fence));
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -111,9 +112,18 @@ glm::ivec2 GlContext::windowSize() const {
 
 void GlContext::Present() {
     SDL_GL_SwapWindow(window_);
-    // An offscreen swap does not wait for anything, so a software rasteriser would queue frame
-    // after frame; finishing each keeps one frame in flight, like a window's swap does.
-    if (mode_ == WindowMode::Offscreen) glFinish();
+    // Whether a swap waits depends on the driver and the vsync setting: SDL's offscreen driver and
+    // some compositors never block, and a software rasteriser then queues frame after frame (and
+    // memory with them). A fence per frame, waited for once two are ahead, bounds the queue
+    // whatever the driver does.
+    inFlight_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    while (inFlight_.size() > kMaxFramesInFlight) {
+        auto oldest = static_cast<GLsync>(inFlight_.front());
+        inFlight_.pop_front();
+        constexpr GLuint64 kSecond = 1'000'000'000;
+        glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, kSecond);
+        glDeleteSync(oldest);
+    }
 }
 
 bool GlContext::SetVsync(bool on) {

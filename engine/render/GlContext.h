@@ -2,6 +2,8 @@
 // A window with an OpenGL 3.3 core context, made with SDL. Offscreen mode needs no display: it asks
 // SDL for its "offscreen" video driver (an EGL pbuffer on Mesa), so screenshots and pixel tests run
 // in CI. Only one context exists at a time; it is current on the thread that opened it.
+#include <cstddef>
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -35,8 +37,10 @@ public:
     glm::ivec2 drawableSize() const;
     glm::ivec2 windowSize() const;
 
-    // Shows what was drawn (waits for the display's refresh when vsync is on).
+    // Shows what was drawn (waits for the display's refresh when vsync is on). At most
+    // kMaxFramesInFlight frames are ever queued: past that it waits for the oldest to finish.
     void Present();
+    static constexpr std::size_t kMaxFramesInFlight = 2;
     // False when the driver refuses (then the app paces frames itself).
     bool SetVsync(bool on);
     bool vsync() const { return vsync_; }
@@ -50,6 +54,7 @@ private:
     void* context_ = nullptr;
     WindowMode mode_ = WindowMode::Windowed;
     bool vsync_ = false;
+    std::deque<void*> inFlight_;  // fences (GLsync) of presented frames not known to be finished
 };
 
 }  // namespace engine

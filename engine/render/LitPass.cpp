@@ -49,6 +49,10 @@ std::unique_ptr<LitPass> LitPass::Create() {
     if (!pass->VariantFor({kMaxLightsPerObject, kMaxDirectionalLights, FogMode::ExponentialSquared, false})) {
         return nullptr;
     }
+    const ShaderSource depth = DepthShader();
+    pass->depth_ = ShaderProgram::Build("depth", depth.vertex, depth.fragment);
+    if (!pass->depth_) return nullptr;
+    pass->depthShared_.Locate(*pass->depth_);
     glGenBuffers(1, &pass->instanceBuffer_);
     return pass;
 }
@@ -143,11 +147,7 @@ void LitPass::PointInstancesAt(std::size_t first) const {
     }
 }
 
-int LitPass::Draw(const ViewContext& view, const RenderFrame& frame, const DrawList& list,
-                  std::span<const VisibleItem> items, const MeshLibrary& meshes,
-                  const TextureLibrary& textures) {
-    if (items.empty()) return 0;
-    ++drawCount_;
+void LitPass::UploadInstances(const RenderFrame& frame, std::span<const VisibleItem> items) {
     // Every item's placement and lights, in one upload.
     instances_.resize(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -162,6 +162,38 @@ int LitPass::Draw(const ViewContext& view, const RenderFrame& frame, const DrawL
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
                  instances_.data(), GL_STREAM_DRAW);
+}
+
+int LitPass::DrawDepth(const ViewContext& view, const RenderFrame& frame, std::span<const VisibleItem> items,
+                       const MeshLibrary& meshes) {
+    if (items.empty()) return 0;
+    UploadInstances(frame, items);
+    glUseProgram(depth_->handle());
+    depthShared_.Apply(view, frame);
+    int draws = 0;
+    // Runs of one mesh become one draw: materials do not matter to depth.
+    for (std::size_t first = 0; first < items.size();) {
+        const MeshId mesh = frame.items[static_cast<std::size_t>(items[first].item)].mesh;
+        std::size_t end = first + 1;
+        while (end < items.size() && frame.items[static_cast<std::size_t>(items[end].item)].mesh == mesh) ++end;
+        const GpuMesh* gpu = meshes.Get(mesh);
+        glBindVertexArray(gpu->vertexArray);
+        PointInstancesAt(first);
+        glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(end - first));
+        ++draws;
+        first = end;
+    }
+    glBindVertexArray(0);
+    return draws;
+}
+
+int LitPass::Draw(const ViewContext& view, const RenderFrame& frame, const DrawList& list,
+                  std::span<const VisibleItem> items, const MeshLibrary& meshes,
+                  const TextureLibrary& textures) {
+    if (items.empty()) return 0;
+    ++drawCount_;
+    UploadInstances(frame, items);
     glActiveTexture(GL_TEXTURE0);
 
     // Runs of one mesh, one material and one light count become one draw.

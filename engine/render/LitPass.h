@@ -25,6 +25,10 @@ public:
     // lit by the lights the list chose for it. Returns the draw calls made.
     int Draw(const ViewContext& view, const RenderFrame& frame, const DrawList& list,
              std::span<const VisibleItem> items, const MeshLibrary& meshes, const TextureLibrary& textures);
+    // Writes only the depth of `items` (colour writes are the caller's to switch off), so the
+    // lit pass that follows shades each pixel once, not once per surface behind it.
+    int DrawDepth(const ViewContext& view, const RenderFrame& frame, std::span<const VisibleItem> items,
+                  const MeshLibrary& meshes);
 
 private:
     struct Instance {
@@ -48,10 +52,13 @@ private:
     static void UploadLights(const Variant& v, const CameraLights& lights);
     static void UploadMaterial(const Variant& v, const Material& material, const TextureLibrary& textures);
     void PointInstancesAt(std::size_t first) const;
+    void UploadInstances(const RenderFrame& frame, std::span<const VisibleItem> items);
 
     static constexpr std::size_t kVariants = 2 * (kMaxLightsPerObject + 1) * (kMaxDirectionalLights + 1) * 4;
     std::unique_ptr<Variant> variants_[kVariants];  // by Key, built on first use
     int drawCount_ = 0;                             // Draw calls so far, to tell them apart
+    std::unique_ptr<ShaderProgram> depth_;
+    SharedUniforms depthShared_;
     unsigned instanceBuffer_ = 0;
     std::vector<Instance> instances_;  // this pass's items, in drawing order
 };

@@ -14,6 +14,9 @@ struct QualitySettings {
     float drawDistance = 70.0f;  // metres; objects wholly beyond it are not drawn
     bool trilinear = false;      // blend between mipmap levels (smoother, dearer on CPUs)
     float anisotropy = 1.0f;     // texture filtering at grazing angles (1 = off)
+    // Lay every opaque depth first, so surfaces hidden behind others are never shaded. Costs a
+    // second vertex pass; on software rasterisers shading pixels is what costs.
+    bool depthPrepass = true;
 };
 
 // Levels outside 0..5 are clamped.

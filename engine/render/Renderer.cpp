@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include <epoxy/gl.h>
 
@@ -13,6 +14,18 @@
 #include "engine/render/UpscalePass.h"
 
 namespace engine {
+namespace {
+
+bool IsSoftwareRasteriser() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    for (std::string_view cpu : {"llvmpipe", "softpipe", "SwiftShader"}) {
+        if (renderer.find(cpu) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
     std::unique_ptr<Renderer> r(new Renderer);
@@ -24,6 +37,7 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
     r->background_ = BackgroundPass::Create();
     r->upscale_ = UpscalePass::Create();
     if (!r->lit_ || !r->particles_ || !r->lines_ || !r->background_ || !r->upscale_) return nullptr;
+    r->softwareRasteriser_ = IsSoftwareRasteriser();
     r->SetQuality(options.quality);
     return r;
 }
@@ -32,6 +46,10 @@ Renderer::~Renderer() = default;
 
 void Renderer::SetQuality(int level) {
     quality_ = QualityForLevel(level);
+    if (softwareRasteriser_ && quality_.antiAliasing == AntiAliasing::Msaa) {
+        quality_.antiAliasing = AntiAliasing::Fxaa;
+        quality_.msaaSamples = 0;
+    }
     textures_->SetFiltering(quality_.trilinear, quality_.anisotropy);
     ApplyTargets();
 }
@@ -117,8 +135,16 @@ void Renderer::RenderCamera(const RenderFrame& frame, const CameraView& camera, 
     stats_.itemsDrawn += static_cast<int>(list_.opaque.size() + list_.transparent.size());
     const ViewContext view = ViewContext::From(camera, glm::vec2(target));
 
-    // Opaque things, the background where they left gaps, wires, then blended things far to near.
+    // Opaque things (their depth first, so each pixel is shaded once), the background where they
+    // left gaps, wires, then blended things far to near.
+    if (quality_.depthPrepass) {
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        stats_.drawCalls += lit_->DrawDepth(view, frame, list_.opaque, *meshes_);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_FALSE);
+    }
     stats_.drawCalls += lit_->Draw(view, frame, list_, list_.opaque, *meshes_, *textures_);
+    glDepthMask(GL_TRUE);
     if (camera.clear == ClearMode::ColorAndDepth) {
         background_->Draw(view, frame, camera.clearColor);
         ++stats_.drawCalls;

@@ -74,6 +74,8 @@ private:
     RenderTargets targets_;
     bool offscreen_ = false;  // drawing into targets_ (scaled or anti-aliased), not the screen
     QualitySettings quality_;
+    // Mesa's llvmpipe and its kin shade every multisample on the CPU: there FXAA stands in for it.
+    bool softwareRasteriser_ = false;
     glm::ivec2 outputSize_{1280, 720};
     DrawList list_;  // reused each camera to keep its memory
     RenderStats stats_;

@@ -81,6 +81,8 @@ layout(location = 11) in ivec4 aLights1;
 uniform mat4 uViewProjection;
 uniform vec2 uTiling;
 uniform int uWorldMapping;
+// The depth pre-pass runs this same shader: both must land on exactly the same depths.
+invariant gl_Position;
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUv;
@@ -323,8 +325,41 @@ vec3 Smoothed() { return texture(uScene, vUv).rgb; }
 void main() { oColor = vec4(Smoothed(), 1.0); }
 )";
 
+constexpr const char* kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// UI colours are display values already: no light, no tone curve.
+constexpr const char* kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uKind;  // 0 colour only, 1 sprite, 2 glyph coverage
+out vec4 oColor;
+void main() {
+    if (uKind == 1) {
+        // Sprites are stored bottom row first; the list's v runs from the top.
+        oColor = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)) * vColor;
+    } else if (uKind == 2) {
+        oColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+    } else {
+        oColor = vColor;
+    }
+}
+)";
+
 std::string Compose(std::initializer_list<const char*> parts, const std::string& defines = "") {
-    std::string source = "#version 330 core\n";
+    std::string source = std::string(kGlslVersion) + "\n";
     source += "#define MAX_LIGHTS " + std::to_string(kMaxFrameLights) + "\n";
     source += defines;
     for (const char* part : parts) source += part;
@@ -340,6 +375,10 @@ ShaderSource LitShader(const LitOptions& options) {
                                 "\n#define FOG_MODE " + std::to_string(static_cast<int>(options.fog)) + "\n";
     return {Compose({kLitVertex}, defines), Compose({kShading, kLitFragment}, defines)};
 }
+ShaderSource DepthShader() {
+    // The lit vertex shader unchanged (so depths match to the bit), and nothing to shade.
+    return {Compose({kLitVertex}, "#define LIGHTS 0\n"), Compose({"void main() {}\n"})};
+}
 ShaderSource ParticleShader() {
     return {Compose({kParticleVertex}), Compose({kShading, kParticleFragment})};
 }
@@ -354,6 +393,10 @@ ShaderSource BackgroundShader() {
 }
 ShaderSource UpscaleShader(bool fxaa) {
     return {Compose({kScreenVertex}), Compose({fxaa ? "#define FXAA 1\n" : "", kUpscaleFragment})};
+}
+
+ShaderSource UiShader() {
+    return {Compose({kUiVertex}), Compose({kUiFragment})};
 }
 
 }  // namespace engine

@@ -1,10 +1,14 @@
 #pragma once
-// GLSL for every pass, with the renderer's fixed limits baked in.
+// GLSL for every pass (the 3D passes, the UI and the debug overlay's version line), with the
+// renderer's fixed limits baked in. No shader text lives anywhere else.
 #include <string>
 
 #include "engine/render/RenderFrame.h"
 
 namespace engine {
+
+// The first line of every shader; Dear ImGui's OpenGL backend is given the same.
+inline constexpr const char* kGlslVersion = "#version 330 core";
 
 inline constexpr int kMaxFrameLights = 32;     // point and spot lights uploaded per camera
 inline constexpr int kMaxLightsPerObject = 8;  // the most any quality level asks for (two ivec4)
@@ -25,11 +29,15 @@ struct LitOptions {
 };
 
 ShaderSource LitShader(const LitOptions& options);
+// Depth only, for the opaque pre-pass: positions exactly as the lit shader places them.
+ShaderSource DepthShader();
 ShaderSource ParticleShader();
 ShaderSource LineShader();
 ShaderSource DebugLineShader();
 ShaderSource BackgroundShader();
 // Puts the scene image on the screen at the screen's size, smoothing edges with `fxaa`.
 ShaderSource UpscaleShader(bool fxaa);
+// Canvases: flat colour, sprites and glyph coverage, in display values (no light, no tone curve).
+ShaderSource UiShader();
 
 }  // namespace engine

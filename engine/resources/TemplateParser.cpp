@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/json/JsonText.h"
 #include "engine/scene/ClassRegistry.h"
 #include "engine/scene/Layers.h"
 
@@ -149,10 +150,19 @@ struct Parser {
 };
 
 std::optional<json> ParseJson(std::string_view text, const std::string& file, std::vector<std::string>& errors) {
+    std::string error;
+    auto parsed = ParseJsonText(text, file, error);
+    if (!parsed) errors.push_back(error);
+    return parsed;
+}
+
+// The walk reads every value by its checked shape; this is the net under a shape the checks missed.
+template <class Walk>
+auto Guarded(const std::string& file, std::vector<std::string>& errors, Walk walk) -> decltype(walk()) {
     try {
-        return json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-        errors.push_back(fmt::format("{}: not valid JSON: {}", file, e.what()));
+        return walk();
+    } catch (const json::exception& e) {
+        errors.push_back(fmt::format("{}: {}", file, e.what()));
         return std::nullopt;
     }
 }
@@ -163,10 +173,12 @@ std::optional<TemplateData> ParseTemplate(std::string_view text, const std::stri
                                           std::vector<std::string>& errors) {
     auto j = ParseJson(text, file, errors);
     if (!j) return std::nullopt;
-    TemplateData data{path, file, {}};
-    Parser parser{file, errors};
-    if (!parser.Node(*j, data.root, "")) return std::nullopt;
-    return data;
+    return Guarded(file, errors, [&]() -> std::optional<TemplateData> {
+        TemplateData data{path, file, {}};
+        Parser parser{file, errors};
+        if (!parser.Node(*j, data.root, "")) return std::nullopt;
+        return data;
+    });
 }
 
 std::optional<SceneData> ParseScene(std::string_view text, const std::string& name, const std::string& file,
@@ -178,13 +190,15 @@ std::optional<SceneData> ParseScene(std::string_view text, const std::string& na
         errors.push_back(fmt::format("{}: a scene file needs an \"objects\" list", file));
         return std::nullopt;
     }
-    SceneData data{name, file, {}};
-    Parser parser{file, errors};
-    for (const json& node : *objects) {
-        ObjectData root;
-        if (parser.Node(node, root, "")) data.roots.push_back(std::move(root));
-    }
-    return data;
+    return Guarded(file, errors, [&]() -> std::optional<SceneData> {
+        SceneData data{name, file, {}};
+        Parser parser{file, errors};
+        for (const json& node : *objects) {
+            ObjectData root;
+            if (parser.Node(node, root, "")) data.roots.push_back(std::move(root));
+        }
+        return data;
+    });
 }
 
 }  // namespace engine

@@ -70,19 +70,34 @@ bool RunGcm(bool encrypt, const Key& key, const Iv& iv, std::string_view header,
     return ok;
 }
 
-}  // namespace
-
-SaveSalt NewSaveSalt() {
-    SaveSalt salt{};
-    if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1)
-        LogWarning("Save", "no random source for the save salt");
-    return salt;
+bool SystemRandomBytes(unsigned char* out, std::size_t size) {
+    return RAND_bytes(out, static_cast<int>(size)) == 1;
 }
 
-std::string SealSave(std::string_view plaintext, std::string_view password, const SaveSalt& salt) {
+RandomBytesSource& RandomSource() {
+    static RandomBytesSource source = SystemRandomBytes;
+    return source;
+}
+
+}  // namespace
+
+void SetSaveRandomSource(RandomBytesSource source) {
+    RandomSource() = source ? source : SystemRandomBytes;
+}
+
+std::optional<SaveSalt> NewSaveSalt() {
+    SaveSalt salt{};
+    if (RandomSource()(salt.data(), salt.size())) return salt;
+    LogError("Save", "the system random source failed: no salt for a new save file");
+    return std::nullopt;
+}
+
+std::optional<std::string> SealSave(std::string_view plaintext, std::string_view password, const SaveSalt& salt) {
     Iv iv{};
-    if (RAND_bytes(iv.data(), static_cast<int>(iv.size())) != 1)
-        LogWarning("Save", "no random source for the save IV");
+    if (!RandomSource()(iv.data(), iv.size())) {
+        LogError("Save", "the system random source failed: not saving, the previous save stays");
+        return std::nullopt;
+    }
     std::string sealed = Header(salt, iv);
     std::string ciphertext;
     std::array<unsigned char, kTagSize> tag{};

@@ -7,6 +7,7 @@
 
 #include <fmt/chrono.h>
 
+#include "engine/json/JsonText.h"
 #include "engine/log/Log.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/XdgPaths.h"
@@ -46,11 +47,14 @@ bool IsEntry(const json& entry) {
     return type.is_string() && HoldsType(entry["value"], type.get<std::string>());
 }
 
-// The entries of a decrypted file, or none when its content is not what Save() writes.
-std::optional<json> ParseEntries(const std::string& plaintext) {
-    json entries = json::parse(plaintext, nullptr, false);
-    if (!entries.is_object()) return std::nullopt;
-    for (const auto& item : entries.items())
+// The entries of a decrypted file, or none when its content is not what Save() writes. Records nest
+// no deeper than the JSON reader's limit, so copying them cannot exhaust the stack.
+std::optional<json> ParseEntries(const std::string& plaintext, const std::filesystem::path& file) {
+    std::string error;
+    std::optional<json> entries = ParseJsonText(plaintext, file.string(), error);
+    if (!entries) LogWarning(kLog, "{}", error);
+    if (!entries || !entries->is_object()) return std::nullopt;
+    for (const auto& item : entries->items())
         if (!IsEntry(item.value())) return std::nullopt;
     return entries;
 }
@@ -168,8 +172,17 @@ void SavePackage::DeleteKey(std::string_view key) {
 }
 
 bool SavePackage::Save() {
-    std::string sealed = SealSave(entries_.dump(), settings_.password, salt_);
-    return WriteFileAtomically(settings_.file, sealed, {.keepBackup = true});
+    if (!salt_ && !(salt_ = NewSaveSalt())) return false;
+    std::optional<std::string> sealed = SealSave(entries_.dump(), settings_.password, *salt_);
+    return sealed && WriteFileAtomically(settings_.file, *sealed, {.keepBackup = true});
+}
+
+void SavePackage::SetAsideAsDamaged(std::string_view why) {
+    entries_ = json::object();
+    std::error_code error;
+    if (!std::filesystem::exists(settings_.file, error)) return;
+    std::filesystem::path aside = MoveAside(settings_.file);
+    LogWarning(kLog, "{} {}; treated as absent, kept as {}", settings_.file.string(), why, aside.string());
 }
 
 void SavePackage::Load() {
@@ -189,7 +202,7 @@ bool SavePackage::LoadFrom(const std::filesystem::path& file) {
     std::optional<std::string> bytes = ReadWholeFile(file);
     if (!bytes) return false;
     std::optional<OpenedSave> opened = OpenSave(*bytes, settings_.password);
-    std::optional<json> entries = opened ? ParseEntries(opened->plaintext) : std::nullopt;
+    std::optional<json> entries = opened ? ParseEntries(opened->plaintext, file) : std::nullopt;
     if (!entries) {
         std::filesystem::path aside = MoveAside(file);
         LogWarning(kLog, "{} is damaged or sealed with another password; treated as absent, kept as {}",

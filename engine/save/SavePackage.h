@@ -11,6 +11,7 @@
 // - Temp files left by a write that was killed are removed unread.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,10 @@ public:
     bool Save();
     // Replaces the values in memory with the file's (none when it is absent or bad).
     void Load();
+    // For a file whose values decrypted but do not hold what the caller expects: moves it aside as
+    // damaged (as Load() does with one that cannot be opened), logs `why` and empties the values, so
+    // defaults are used and the next Save() writes a sound file.
+    void SetAsideAsDamaged(std::string_view why);
 
     const std::filesystem::path& file() const { return settings_.file; }
 
@@ -70,8 +75,8 @@ private:
     SaveSettings settings_;
     // key -> {"type": "int" | "float" | "bool" | "string" | "records", "value": ...}
     nlohmann::json entries_ = nlohmann::json::object();
-    // Kept from the file loaded, so writes reuse its derived key.
-    SaveSalt salt_{};
+    // Kept from the file loaded, so writes reuse its derived key; none while no random salt could be had.
+    std::optional<SaveSalt> salt_;
 };
 
 }  // namespace engine

@@ -37,7 +37,6 @@ protected:
 
 private:
     friend class Scene;
-    friend class SceneDispatch;
     void SetLive(bool live) override;
 
     bool started_ = false;

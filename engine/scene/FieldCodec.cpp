@@ -1,10 +1,19 @@
 #include "engine/scene/FieldCodec.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
 namespace {
+
+// A JSON number a float field can hold: within float range, so it stays finite once narrowed.
+bool FitsFloat(const nlohmann::json& j) {
+    return j.is_number() && std::abs(j.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
+}
 
 bool ReadFloats(const nlohmann::json& j, float* out, std::size_t count, std::string& error) {
     if (!j.is_array() || j.size() != count) {
@@ -12,8 +21,8 @@ bool ReadFloats(const nlohmann::json& j, float* out, std::size_t count, std::str
         return false;
     }
     for (std::size_t i = 0; i < count; ++i) {
-        if (!j[i].is_number()) {
-            error = "expected a list of " + std::to_string(count) + " numbers";
+        if (!FitsFloat(j[i])) {
+            error = "expected a list of " + std::to_string(count) + " numbers within float range";
             return false;
         }
         out[i] = j[i].get<float>();
@@ -33,8 +42,11 @@ bool FieldCodec<bool>::Read(const nlohmann::json& j, bool& out, const FieldConte
 }
 
 bool FieldCodec<int>::Read(const nlohmann::json& j, int& out, const FieldContext&, std::string& error) {
-    if (!j.is_number_integer()) {
-        error = "expected a whole number";
+    const bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                                             : j.is_number_integer() && j.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                                   j.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) {
+        error = "expected a whole number within 32-bit range";
         return false;
     }
     out = j.get<int>();
@@ -42,8 +54,8 @@ bool FieldCodec<int>::Read(const nlohmann::json& j, int& out, const FieldContext
 }
 
 bool FieldCodec<float>::Read(const nlohmann::json& j, float& out, const FieldContext&, std::string& error) {
-    if (!j.is_number()) {
-        error = "expected a number";
+    if (!FitsFloat(j)) {
+        error = "expected a number within float range";
         return false;
     }
     out = j.get<float>();

@@ -56,6 +56,7 @@ GameObject& Scene::NewObject(std::string name, Transform* parent, bool underCons
     if (parent) {
         ref.transform_.parent_ = parent;
         parent->children_.push_back(&ref.transform_);
+        ref.transform_.MarkWorldStale();
     }
     ref.RefreshActive();
     return ref;
@@ -135,6 +136,7 @@ void Scene::DestroyNow(GameObject& object) {
         o->activeInHierarchy_ = false;
         o->transform_.children_.clear();
         o->transform_.parent_ = nullptr;
+        o->transform_.MarkWorldStale();
     }
     objectsDirty_ = true;
 }
@@ -212,7 +214,7 @@ void Scene::RunPendingStarts() {
 
 void Scene::RunFixedUpdate(float dt) {
     ForEachLive([](Behaviour& b) { Guarded(b, "FixedUpdate", [&] { b.FixedUpdate(); }); });
-    for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->FixedStep(dt);
+    RunSystems(FramePhase::FixedStep, dt);
 }
 
 void Scene::RunUpdate() {
@@ -221,13 +223,20 @@ void Scene::RunUpdate() {
 
 void Scene::RunRoutines() { routines_.Tick(Time::time(), Time::frameCount()); }
 
-void Scene::RunSystemsUpdate(float dt) {
-    for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->Update(dt);
+void Scene::RunSystems(FramePhase phase, float dt) {
+    // Indexed: a system may create another (of a later phase, or this one: it runs next pass).
+    const auto& systems = systemsByPhase_[static_cast<std::size_t>(phase)];
+    const std::size_t count = systems.size();
+    for (std::size_t i = 0; i < count; ++i) systems[i]->Update(dt);
 }
 
-void Scene::RunLateUpdate(float dt) {
+void Scene::RunSystemsUpdate(float dt) {
+    for (FramePhase phase : {FramePhase::Update, FramePhase::Animation, FramePhase::Navigation, FramePhase::Ui})
+        RunSystems(phase, dt);
+}
+
+void Scene::RunLateUpdate() {
     ForEachLive([](Behaviour& b) { Guarded(b, "LateUpdate", [&] { b.LateUpdate(); }); });
-    for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->LateUpdate(dt);
 }
 
 void Scene::DispatchApplicationPause(bool paused) {

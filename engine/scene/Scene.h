@@ -1,6 +1,7 @@
 #pragma once
 // One loaded scene: its objects, the behaviours to call each frame, its timed routines
 // and its subsystem services. The frame loop calls the Run… phases in order.
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,7 +50,7 @@ public:
         if (it != systems_.end()) return static_cast<T&>(*it->second);
         auto created = std::make_unique<T>(*this);
         T& ref = *created;
-        systemOrder_.push_back(created.get());
+        systemsByPhase_[static_cast<std::size_t>(ref.phase())].push_back(created.get());
         systems_.emplace(typeid(T), std::move(created));
         return ref;
     }
@@ -89,13 +90,19 @@ public:
 
     RoutineScheduler& routines() { return routines_; }
 
-    // Frame phases, in the order the frame loop calls them.
+    // Frame phases; Engine::Frame calls them in its fixed order.
     void RunPendingStarts();
+    // One physics step: the behaviours' FixedUpdate, then the FramePhase::FixedStep systems.
     void RunFixedUpdate(float dt);
     void RunUpdate();
     void RunRoutines();
+    // The systems of one phase, in creation order.
+    void RunSystems(FramePhase phase, float dt);
+    // The per-frame system phases between the routines and LateUpdate (Update, Animation,
+    // Navigation, Ui), for tests that step a scene by hand.
     void RunSystemsUpdate(float dt);
-    void RunLateUpdate(float dt);
+    // The behaviours' LateUpdate only; the Audio and Late systems follow it in the frame.
+    void RunLateUpdate();
     void FlushDestroyed();
     void DispatchApplicationPause(bool paused);
     // Calls OnTriggerEnter(other) on each live behaviour of `object` (physics, after its step).
@@ -129,7 +136,8 @@ private:
     std::vector<Ref<Component>> pendingDestroyComponents_;
     RoutineScheduler routines_;
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
-    std::vector<SceneSystem*> systemOrder_;  // creation order, for deterministic phases
+    // Per phase, in creation order, so a phase's systems run the same way every run.
+    std::array<std::vector<SceneSystem*>, std::size(kFramePhases)> systemsByPhase_;
     static inline Scene* active_ = nullptr;
 };
 

@@ -39,8 +39,40 @@ glm::vec3 EulerFromQuat(glm::quat q) {
     return degrees;
 }
 
-glm::vec3 Transform::localEulerAngles() const { return EulerFromQuat(localRotation_); }
-void Transform::setLocalEulerAngles(glm::vec3 degrees) { localRotation_ = QuatFromEuler(degrees); }
+glm::vec3 Transform::localEulerAngles() const {
+    return EulerFromQuat(localRotation_);
+}
+void Transform::setLocalEulerAngles(glm::vec3 degrees) {
+    localRotation_ = QuatFromEuler(degrees);
+    MarkWorldStale();
+}
+
+void Transform::MarkWorldStale() {
+    // A stale transform has only stale descendants (reading one refreshes its ancestors first), so
+    // the walk stops there.
+    if (stale_) return;
+    stale_ = true;
+    ++worldVersion_;
+    for (Transform* child : children_) child->MarkWorldStale();
+}
+
+void Transform::RefreshWorld() const {
+    // The same sums as walking the chain on every read, so cached and uncached values agree exactly.
+    if (parent_) {
+        const Transform& parent = parent_->Fresh();
+        world_ = parent.world_ * localMatrix();
+        worldPosition_ = glm::vec3(parent.world_ * glm::vec4(localPosition_, 1.0f));
+        worldRotation_ = glm::normalize(parent.worldRotation_ * localRotation_);
+        worldScale_ = parent.worldScale_ * localScale_;
+    } else {
+        world_ = localMatrix();
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    stale_ = false;
+    inverseStale_ = true;
+}
 
 glm::mat4 Transform::localMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
@@ -48,33 +80,57 @@ glm::mat4 Transform::localMatrix() const {
     return glm::scale(m, localScale_);
 }
 
+// Each world read below has an uncached form: the parent-chain walk every read once paid, kept
+// for benchmarks that measure the cache against it.
 glm::mat4 Transform::localToWorldMatrix() const {
-    return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+    if (!cacheEnabled_) return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+    return Fresh().world_;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    if (!cacheEnabled_) return glm::inverse(localToWorldMatrix());
+    const Transform& fresh = Fresh();
+    if (inverseStale_) {
+        worldInverse_ = glm::inverse(fresh.world_);
+        inverseStale_ = false;
+    }
+    return worldInverse_;
+}
 
 glm::vec3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (!cacheEnabled_) return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    return Fresh().worldPosition_;
 }
 
 glm::quat Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    if (!cacheEnabled_)
+        return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    return Fresh().worldRotation_;
 }
 
-glm::vec3 Transform::eulerAngles() const { return EulerFromQuat(rotation()); }
+glm::vec3 Transform::eulerAngles() const {
+    return EulerFromQuat(rotation());
+}
 
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+glm::vec3 Transform::lossyScale() const {
+    if (!cacheEnabled_) return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    return Fresh().worldScale_;
+}
 
 void Transform::setPosition(glm::vec3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    MarkWorldStale();
 }
 
 void Transform::setRotation(glm::quat world) {
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : glm::normalize(world);
+    localRotation_ =
+        parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : glm::normalize(world);
+    MarkWorldStale();
 }
 
-void Transform::setEulerAngles(glm::vec3 degrees) { setRotation(QuatFromEuler(degrees)); }
+void Transform::setEulerAngles(glm::vec3 degrees) {
+    setRotation(QuatFromEuler(degrees));
+}
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
@@ -84,7 +140,10 @@ glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
 }
 
-void Transform::Rotate(glm::vec3 degrees) { localRotation_ = glm::normalize(localRotation_ * QuatFromEuler(degrees)); }
+void Transform::Rotate(glm::vec3 degrees) {
+    localRotation_ = glm::normalize(localRotation_ * QuatFromEuler(degrees));
+    MarkWorldStale();
+}
 
 void Transform::LookAt(glm::vec3 target, glm::vec3 worldUp) {
     const glm::vec3 direction = target - position();
@@ -111,6 +170,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    MarkWorldStale();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -127,11 +187,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         parent_ = parent;
         parent->children_.push_back(this);
     }
+    MarkWorldStale();
     if (worldPositionStays) {
         setPosition(worldPos);
         setRotation(worldRot);
         const glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
-        localScale_ = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale);
+        setLocalScale(worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) *
+                      glm::sign(parentScale));
     }
     gameObject().OnParentChanged();
 }

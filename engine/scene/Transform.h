@@ -2,6 +2,11 @@
 // Placement of a scene object in its parent's space, and the hierarchy links.
 // Rotations are quaternions; Euler angles are degrees, applied Z, then X, then Y
 // (roll, pitch, yaw) as first-person games expect.
+//
+// World placement is cached: reading it costs nothing until this transform or one above it
+// changes, which marks it and everything below it stale. worldVersion() counts those changes,
+// so a system that mirrors poses (physics) re-reads only what moved.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -25,9 +30,18 @@ public:
     glm::quat localRotation() const { return localRotation_; }
     glm::vec3 localScale() const { return localScale_; }
     glm::vec3 localEulerAngles() const;
-    void setLocalPosition(glm::vec3 p) { localPosition_ = p; }
-    void setLocalRotation(glm::quat r) { localRotation_ = glm::normalize(r); }
-    void setLocalScale(glm::vec3 s) { localScale_ = s; }
+    void setLocalPosition(glm::vec3 p) {
+        localPosition_ = p;
+        MarkWorldStale();
+    }
+    void setLocalRotation(glm::quat r) {
+        localRotation_ = glm::normalize(r);
+        MarkWorldStale();
+    }
+    void setLocalScale(glm::vec3 s) {
+        localScale_ = s;
+        MarkWorldStale();
+    }
     void setLocalEulerAngles(glm::vec3 degrees);
 
     glm::vec3 position() const;
@@ -70,9 +84,26 @@ public:
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& ancestor) const;
 
+    // Changes whenever the world placement may have changed (this or a parent moved, turned,
+    // scaled or was re-parented). Equal values mean an unchanged world placement.
+    std::uint64_t worldVersion() const { return worldVersion_; }
+
+    // Off, every world read walks the parent chain and pose mirrors re-read everything each step:
+    // the cost before the cache, for benchmarks that measure what it saves. On by default; may be
+    // switched at any time.
+    static void SetWorldCacheEnabled(bool enabled) { cacheEnabled_ = enabled; }
+    static bool worldCacheEnabled() { return cacheEnabled_; }
+
 private:
     friend class Scene;
     void DetachFromParent();
+    // This and every transform below it must recompute their world placement.
+    void MarkWorldStale();
+    void RefreshWorld() const;
+    const Transform& Fresh() const {
+        if (stale_) RefreshWorld();
+        return *this;
+    }
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -80,6 +111,19 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+
+    // The world placement as of the last refresh; stale_ (set on this and everything below it by
+    // any change) means it must be recomputed. A fresh transform has fresh ancestors.
+    mutable bool stale_ = true;
+    mutable bool inverseStale_ = true;
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::mat4 worldInverse_{1.0f};
+    mutable glm::vec3 worldPosition_{0.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 worldScale_{1.0f};
+    mutable std::uint64_t worldVersion_ = 0;
+
+    static inline bool cacheEnabled_ = true;
 };
 
 // Euler degrees (pitch x, yaw y, roll z) to a rotation and back, Z-X-Y order.

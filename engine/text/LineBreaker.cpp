@@ -1,5 +1,7 @@
 #include "engine/text/LineBreaker.h"
 
+#include <linebreak.h>
+
 namespace engine {
 namespace {
 
@@ -7,29 +9,12 @@ bool IsBreakingSpace(char32_t cp) {
     return cp == U' ' || cp == U'\t' || cp == 0x3000 || (cp >= 0x2000 && cp <= 0x200A && cp != 0x2007);
 }
 
-// Ideographs, kana and Hangul syllables stand alone as units a line may be cut between.
-bool IsIdeographic(char32_t cp) {
-    return (cp >= 0x2E80 && cp <= 0x2FDF) ||  // CJK radicals
-           (cp >= 0x3040 && cp <= 0x30FF) ||  // hiragana, katakana
-           (cp >= 0x31F0 && cp <= 0x31FF) ||  // katakana extensions
-           (cp >= 0x3400 && cp <= 0x4DBF) ||  // CJK extension A
-           (cp >= 0x4E00 && cp <= 0x9FFF) ||  // CJK unified ideographs
-           (cp >= 0xF900 && cp <= 0xFAFF) ||  // compatibility ideographs
-           (cp >= 0xFF66 && cp <= 0xFF9F) ||  // half-width katakana
-           (cp >= 0x20000 && cp <= 0x3FFFF);  // supplementary ideographs
-}
-
-// Closing punctuation, small kana and the prolonged-sound mark never start a line.
-bool ForbiddenAtLineStart(char32_t cp) {
-    static constexpr std::u32string_view kClosers =
-        U"、。，．・：；？！ー）」』】〕〉》〟’”ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ)]},.!?:;%";
-    return kClosers.find(cp) != std::u32string_view::npos;
-}
-
-// Opening brackets never end a line.
-bool ForbiddenAtLineEnd(char32_t cp) {
-    static constexpr std::u32string_view kOpeners = U"（「『【〔〈《〝‘“([{";
-    return kOpeners.find(cp) != std::u32string_view::npos;
+// Small kana and the prolonged-sound mark (class CJ): the Unicode rules let a line start with
+// them unless asked for strict breaking, which libunibreak does not offer. Japanese typesetting
+// keeps them with the kana before, as the strict rules do.
+bool IsSmallKanaOrLongMark(char32_t cp) {
+    static constexpr std::u32string_view kSmall = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーｧｨｩｪｫｬｭｮｯｰ";
+    return kSmall.find(cp) != std::u32string_view::npos || (cp >= 0x31F0 && cp <= 0x31FF);
 }
 
 struct LineCursor {
@@ -57,16 +42,17 @@ LineCursor StartLine(uint32_t at) {
 }  // namespace
 
 std::vector<bool> BreakOpportunities(std::u32string_view text) {
+    static const bool initialised = (init_linebreak(), true);
+    (void)initialised;
     std::vector<bool> breaks(text.size(), false);
+    if (text.empty()) return breaks;
+    // after[i] says whether a line may end after code point i (the last one always "must").
+    std::vector<char> after(text.size());
+    static_assert(sizeof(char32_t) == sizeof(utf32_t));
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), nullptr, after.data());
     for (size_t i = 1; i < text.size(); ++i) {
-        const char32_t before = text[i - 1];
-        const char32_t here = text[i];
-        if (IsBreakingSpace(here)) continue;
-        if (IsBreakingSpace(before)) {
-            breaks[i] = true;
-        } else if (IsIdeographic(before) || IsIdeographic(here)) {
-            breaks[i] = !ForbiddenAtLineStart(here) && !ForbiddenAtLineEnd(before);
-        }
+        const bool allowed = after[i - 1] == LINEBREAK_ALLOWBREAK || after[i - 1] == LINEBREAK_MUSTBREAK;
+        breaks[i] = allowed && !IsSmallKanaOrLongMark(text[i]);
     }
     return breaks;
 }

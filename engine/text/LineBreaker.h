@@ -15,8 +15,11 @@ struct LineSpan {
     float width = 0;  // pixels
 };
 
-// breaks[i] is true when a line may start at code point i: after a space, and on either side of an
-// ideograph or kana (Chinese and Japanese do not use spaces) unless punctuation forbids it.
+// breaks[i] is true when a line may start at code point i, by the Unicode line-breaking rules
+// (libunibreak): after spaces and hyphens, between ideographs, kana and Hangul syllables unless
+// punctuation forbids it (no line starts with a closing mark or small kana, none ends with an
+// opening bracket). Thai has no dictionary here: its words break only at spaces, or where a word
+// longer than the line is cut between clusters.
 std::vector<bool> BreakOpportunities(std::u32string_view text);
 
 // Greedy wrapping: each line takes as much as fits in `maxWidth` pixels, breaking at the last

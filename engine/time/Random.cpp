@@ -12,6 +12,15 @@ int Random::Range(int min, int max) {
 
 float Random::Range(float min, float max) { return min + (max - min) * Value(); }
 
+glm::vec3 Random::InsideUnitSphere() {
+    // Rejection from the enclosing cube keeps the draw even over the ball; a try lands inside
+    // about half the time, so a handful of draws is the usual cost.
+    for (;;) {
+        const glm::vec3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        if (p.x * p.x + p.y * p.y + p.z * p.z <= 1.0f) return p;
+    }
+}
+
 float Random::Value() { return static_cast<float>(generator_.Next() >> 40) / static_cast<float>((1u << 24) - 1); }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // The one seeded random source of a run: two runs with the same seed draw the same numbers.
 #include <cstdint>
 
+#include <glm/vec3.hpp>
+
 #include "engine/time/SplitMix.h"
 
 namespace engine {
@@ -15,6 +17,8 @@ public:
     static float Range(float min, float max);
     // Float in [0, 1].
     static float Value();
+    // A point drawn evenly from the solid ball of radius 1 around the origin.
+    static glm::vec3 InsideUnitSphere();
     // The generator's state, for determinism checks.
     static std::uint64_t State() { return generator_.state(); }
 

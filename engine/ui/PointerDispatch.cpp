@@ -27,13 +27,18 @@ void UiSystem::ProcessInput() {
 
 void UiSystem::ProcessMouse() {
     const glm::vec2 position = Input::mousePosition();
-    if (Input::GetMouseButtonDown(0)) {
+    const bool pressed = Input::GetMouseButtonDown(0);
+    const bool released = Input::GetMouseButtonUp(0);
+    const bool held = Input::GetMouseButton(0);
+    // Both edges in one frame: a click that came and went between frames (released last), or a
+    // release and a new press (held again).
+    if (released && held) PointerUp(kMousePointerId, position);
+    if (pressed) {
         PointerDown(kMousePointerId, position);
-    } else if (Input::GetMouseButton(0) && position != lastMousePosition_) {
+    } else if (held && position != lastMousePosition_) {
         PointerDrag(kMousePointerId, position);
-    } else if (Input::GetMouseButtonUp(0)) {
-        PointerUp(kMousePointerId, position);
     }
+    if (released && !held) PointerUp(kMousePointerId, position);
     lastMousePosition_ = position;
 }
 

@@ -27,6 +27,7 @@ class UiSystem : public SceneSystem {
 public:
     explicit UiSystem(Scene& scene) : SceneSystem(scene) {}
 
+    FramePhase phase() const override { return FramePhase::Ui; }
     void Update(float dt) override;
 
     // Lays out every active canvas for the current Screen size.

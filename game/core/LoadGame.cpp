@@ -55,12 +55,17 @@ void LoadGame::Start() {
     EventManager::Subscribe("PromoEnd", EventCallback::Bind(*this, &LoadGame::PromoEnd));
     InstantiateCached(std::string(kFadeScreen));
     engine::Instantiate(CutscenePath(scene().name(), "PromoStart"));
+    if (VariblesGlobal::_GameMode == GameModeConst::Ghost && VariblesGlobal::_Device == "mobile") {
+        engine::Instantiate("E/UI/AdsGhost");
+    }
     engine::Analytics::Report("StartGame");
     // The level's own set-up needs the hub: start it only now.
     for (LevelSetup* setup : gameObject().GetComponents<LevelSetup>()) setup->BeginLevelSetup();
 }
 
 void LoadGame::PromoEnd() {
+    if (promoEnded_) return;
+    promoEnded_ = true;
     InstantiateCached(std::string(kFadeScreen));
     engine::Instantiate("E/FPSController/CanvasFPSController");
     engine::Instantiate("E/FPSController/FPSController");

@@ -16,6 +16,9 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    bool promoEnded_ = false;  // "PromoEnd" makes one player however often it is raised
 };
 
 }  // namespace game

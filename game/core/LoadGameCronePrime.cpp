@@ -2,11 +2,15 @@
 
 #include <string_view>
 
+#include "engine/log/Log.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "game/core/EventManager.h"
+#include "game/core/Markers.h"
 #include "game/core/ResourcePaths.h"
+#include "game/items/IngredientManager.h"
 #include "game/items/InteractableItem.h"
+#include "game/player/DetectTextureForSounds.h"
 
 namespace game {
 namespace {
@@ -47,8 +51,30 @@ void LoadGameCronePrime::OnLevelSetup() {
     EventManager::Subscribe("PromoEnd", EventCallback::Bind(*this, &LoadGameCronePrime::PromoEnd));
 }
 
+namespace {
+
+// A level without the enemy's marker (a test room) has no such enemy.
+template <class Marker>
+void SpawnAt(engine::Scene& scene, const char* path) {
+    // A level without the marker has no place for this enemy: better absent than standing at the
+    // world origin, which may be anywhere (the play-test room's middle).
+    const Marker* marker = scene.FindObjectOfType<Marker>();
+    if (!marker) {
+        engine::LogWarning("Enemy", "no spawn marker in scene \"{}\": \"{}\" not created", scene.name(), path);
+        return;
+    }
+    engine::Instantiate(path, marker->transform().position(), glm::quat(1, 0, 0, 0));
+}
+
+}  // namespace
+
 void LoadGameCronePrime::PromoEnd() {
-    // The footstep detector, the ingredient spawner and the two enemies join here as they land.
+    if (promoEnded_) return;
+    promoEnded_ = true;
+    scene().CreateObject("DetectTextureForSounds").AddComponent<DetectTextureForSounds>();
+    scene().CreateObject("IngredientManager").AddComponent<IngredientManager>();
+    SpawnAt<SpawnCrone>(scene(), "_CronePrime/BotEnemyZombieCrone");
+    SpawnAt<SpawnElder>(scene(), "_CronePrime/BotEnemyZombieElder");
 }
 
 }  // namespace game

@@ -12,6 +12,11 @@ public:
 
 protected:
     void OnLevelSetup() override;
+
+private:
+    // A skip in the same frame as the cutscene's own event raises "PromoEnd" twice: the
+    // level's inhabitants are created once.
+    bool promoEnded_ = false;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 #include "engine/app/Settings.h"
 #include "engine/log/Log.h"
@@ -15,27 +16,53 @@ constexpr const char* kAchievements = "achievementsList";
 constexpr const char* kQuality = "QualitySettings";
 constexpr const char* kSensitivity = "SetupGameSensitivity";
 
+// The saved values stay within what the settings screen and the quality buttons can set.
+constexpr int kLowestQuality = 0, kHighestQuality = 5;
+constexpr float kLowestSensitivity = 0.1f, kHighestSensitivity = 100.0f;
+
+// Why a saved achievement list is not one this game wrote, or "" when it is.
+std::string AchievementProblem(const nlohmann::json& saved) {
+    for (const nlohmann::json& entry : saved) {
+        const auto id = entry.find("_ID");
+        if (id == entry.end() || !id->is_number_integer())
+            return "holds an achievement record whose \"_ID\" is not a whole number";
+        const auto completed = entry.find("_Completed");
+        if (completed != entry.end() && !completed->is_boolean())
+            return "holds an achievement record whose \"_Completed\" is not true or false";
+    }
+    return "";
+}
+
 // Takes only the completed flags, by _ID, from the saved list into the built-in one.
 void MergeAchievements(const nlohmann::json& saved) {
     for (AchievementClass& record : SetupGame::_Achievements) {
         for (const nlohmann::json& entry : saved) {
-            if (!entry.is_object() || entry.value("_ID", -1) != record._ID) continue;
+            if (entry["_ID"] != record._ID) continue;
             const auto completed = entry.find("_Completed");
-            if (completed != entry.end() && completed->is_boolean()) record._Completed = completed->get<bool>();
+            if (completed != entry.end()) record._Completed = completed->get<bool>();
             break;
         }
     }
 }
 
-// Only ever adds completions: what earlier runs reached stays reached.
+// Only ever adds completions: what earlier runs reached stays reached. Reads a list that
+// AchievementProblem passed.
 void KeepSavedCompletions(const nlohmann::json& saved) {
     for (AchievementClass& record : SetupGame::_Achievements) {
         for (const nlohmann::json& entry : saved) {
-            if (!entry.is_object() || entry.value("_ID", -1) != record._ID) continue;
-            if (entry.value("_Completed", false) == true) record._Completed = true;
+            if (entry["_ID"] != record._ID) continue;
+            const auto completed = entry.find("_Completed");
+            if (completed != entry.end() && completed->get<bool>()) record._Completed = true;
             break;
         }
     }
+}
+
+template <class T>
+T Checked(const char* key, T value, T low, T high, T fallback) {
+    if (value >= low && value <= high) return value;
+    engine::LogError("Save", "\"{}\" is {}, outside {} to {}; using {}", key, value, low, high, fallback);
+    return fallback;
 }
 
 }  // namespace
@@ -62,7 +89,10 @@ void SaveLoad::_SaveData() {
     if (!settings) return;
     // A save before this run's first load (a scene started on its own) would otherwise write
     // the built-in list over the progress of earlier runs.
-    if (!_Loaded && settings->HasKey(kAchievements)) KeepSavedCompletions(settings->GetRecords(kAchievements));
+    if (!_Loaded && settings->HasKey(kAchievements)) {
+        const nlohmann::json saved = settings->GetRecords(kAchievements);
+        if (AchievementProblem(saved).empty()) KeepSavedCompletions(saved);
+    }
     settings->SetRecords(kAchievements, nlohmann::json(SetupGame::_Achievements));
     settings->SetInt(kQuality, VariblesGlobal::QualitySettings);
     settings->SetFloat(kSensitivity, VariblesGlobal::_SetupGameSensitivity);
@@ -75,9 +105,19 @@ void SaveLoad::_LoadData() {
     _Loaded = true;
     SetupGame::EnsureInitialized();
     if (!settings) return;
-    if (settings->HasKey(kAchievements)) MergeAchievements(settings->GetRecords(kAchievements));
-    VariblesGlobal::QualitySettings = settings->GetInt(kQuality, 2);
-    VariblesGlobal::_SetupGameSensitivity = settings->GetFloat(kSensitivity, 1.0f);
+    if (settings->HasKey(kAchievements)) {
+        const nlohmann::json saved = settings->GetRecords(kAchievements);
+        if (std::string problem = AchievementProblem(saved); !problem.empty()) {
+            // Not a list this game wrote: nothing in the file can be trusted, so all of it goes.
+            settings->SetAsideAsDamaged(problem);
+        } else {
+            MergeAchievements(saved);
+        }
+    }
+    VariblesGlobal::QualitySettings =
+        Checked(kQuality, settings->GetInt(kQuality, 2), kLowestQuality, kHighestQuality, 2);
+    VariblesGlobal::_SetupGameSensitivity = Checked(kSensitivity, settings->GetFloat(kSensitivity, 1.0f),
+                                                    kLowestSensitivity, kHighestSensitivity, 1.0f);
 }
 
 void SaveLoad::ResetForTests() {

@@ -3,8 +3,11 @@
 #include "engine/scene/ClassRegistry.h"
 #include "game/items/BackpackManager.h"
 #include "game/items/CanvasBackPack.h"
+#include "game/items/CanvasCraft.h"
+#include "game/items/IngredientManager.h"
 #include "game/items/InteractableItem.h"
 #include "game/items/ItemKinds.h"
+#include "game/items/Vice.h"
 
 namespace game {
 
@@ -13,6 +16,9 @@ void RegisterItems() {
     RegisterInteractableItem();
     RegisterItemKinds();
     RegisterCanvasBackPack();
+    RegisterVice();
+    RegisterCanvasCraft();
+    RegisterIngredientManager();
 }
 
 }  // namespace game

@@ -3,7 +3,9 @@
 
 #include "engine/log/Log.h"
 #include "engine/resources/Instantiate.h"
+#include "engine/scene/ClassRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/player/CanvasMessage.h"
 #include "game/text/TextTables.h"
@@ -123,9 +125,18 @@ void PickupItem::_Action() {
 
 void PickupItem::AfterTake() {
     const int row = spec().messageRow;
-    if (row < 0 || _message) return;
-    VariblesGlobalTextConst::_Initialization();
-    _message = engine::Ref<engine::GameObject>(CanvasMessage::_CreateMessage(VariblesGlobalTextConst::Row(row)));
+    if (row >= 0 && !_message) {
+        VariblesGlobalTextConst::_Initialization();
+        _message = engine::Ref<engine::GameObject>(CanvasMessage::_CreateMessage(VariblesGlobalTextConst::Row(row)));
+    }
+    if (spec().name == "mapOldKey") RevealHiddenObject();
+}
+
+void PickupItem::RevealHiddenObject() {
+    // The buried find belongs to the world, above the items: it is reached by its class name.
+    const std::vector<engine::Component*> found = scene().FindObjectsOfClass("HiddenObject");
+    if (found.empty()) return;
+    engine::ClassRegistry::Global().Invoke(*found.front(), "_Activate");
 }
 
 void PickupItem::_SetSpawn(const std::string& markerName) {

@@ -42,6 +42,8 @@ protected:
 private:
     const PickupSpec& spec() const;
     void StartAdjustment();
+    // The old map's clue: raises the level's hidden object and marks it.
+    void RevealHiddenObject();
 };
 
 }  // namespace game

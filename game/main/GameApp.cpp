@@ -1,7 +1,8 @@
 #include "game/main/GameApp.h"
 
-#include <chrono>
 #include <cstdio>
+
+#include <fmt/format.h>
 
 #include "engine/app/Engine.h"
 #include "engine/app/RunStats.h"
@@ -20,27 +21,47 @@
 #include "game/core/VariblesGlobal.h"
 #include "game/frontend/SaveLoad.h"
 #include "game/main/GameSetup.h"
+#include "game/main/SettingKeys.h"
+#include "game/main/StagedUse.h"
 #include "game/main/Viewpoint.h"
 
 namespace game {
 namespace {
 
-constexpr const char* kVersion = "0.1.0";
+constexpr int kBadArguments = 2;
 
-bool LoadSettings(const engine::AppOptions& options) {
-    if (!engine::Settings::LoadFile(engine::AssetsRoot() / "settings.json")) return false;
-    for (const std::string& assignment : options.settingOverrides) engine::Settings::Override(assignment);
+// Why the overrides do not fit the settings (a wrong kind of value, an unknown mode or device), or "".
+std::string OverridesProblem(const engine::AppOptions& options) {
+    for (const std::string& assignment : options.settingOverrides) {
+        if (std::string problem = engine::Settings::OverrideProblem(assignment); !problem.empty()) return problem;
+        engine::Settings::Override(assignment);
+    }
+    const auto mode = engine::Settings::Get<std::string>("mode", "ghost");
+    if (!engine::IsKnownMode(mode)) return fmt::format("mode '{}' is not one of ghost, easy, norm, hard", mode);
+    const auto device = engine::Settings::Get<std::string>("device", "mobile");
+    if (!engine::IsKnownDevice(device)) return fmt::format("device '{}' is not one of mobile, desktop", device);
+    return "";
+}
+
+// 0 when the settings are read; else the exit code (after saying why).
+int LoadSettings(const engine::AppOptions& options) {
+    if (!engine::Settings::LoadFile(engine::AssetsRoot() / "settings.json")) return 1;
+    if (std::string problem = OverridesProblem(options); !problem.empty()) {
+        std::fprintf(stderr, "hollowmere: --set: %s (see --help)\n", problem.c_str());
+        return kBadArguments;
+    }
     VariblesGlobal::_Device = engine::Settings::Get<std::string>("device", "mobile");
     VariblesGlobal::_DEBUG = engine::Settings::Get<bool>("debug", false) || options.debug;
     VariblesGlobal::_GameMode = engine::Settings::Get<std::string>("mode", "ghost");
-    return true;
+    // The simulated ad networks and the consent service see no network either.
+    engine::SetOfflineMode(options.offline || engine::Settings::Get<bool>("offline", false));
+    return 0;
 }
 
 // Platform services that arguments override, and the files every run writes.
 void SetUpServices(const engine::AppOptions& options) {
     engine::InitLogFile(engine::StateDir() / "hollowmere.log");
     if (options.language) engine::SetSystemLanguageOverride(*options.language);
-    engine::SetOfflineMode(options.offline);
     engine::Analytics::SetClock([] { return engine::Time::time(); });
 }
 
@@ -53,9 +74,9 @@ void ApplySavedQualityForDirectStart(const engine::AppOptions& options) {
     engine::LogInfo("Game", "graphics quality {} from the save", VariblesGlobal::QualitySettings);
 }
 
-bool ShouldStop(const engine::AppOptions& options, double simulated, std::uint64_t frames) {
-    if (options.frames && frames >= *options.frames) return true;
-    return options.seconds && simulated >= *options.seconds - 1e-9;
+bool ShouldStop(const engine::AppOptions& options, const engine::RunProgress& progress) {
+    if (options.frames && progress.frames >= *options.frames) return true;
+    return options.seconds && progress.simulatedSeconds >= *options.seconds - 1e-9;
 }
 
 // Without --headless the frame loop draws into a window (or offscreen for --screenshot).
@@ -76,19 +97,11 @@ engine::SdlBackend* OpenWindow(const engine::AppOptions& options, engine::Engine
 
 int RunFrames(const engine::AppOptions& options, engine::Engine& engine, engine::SdlBackend* window) {
     engine::RunStats stats;
-    double simulated = 0.0;
-    std::uint64_t frames = 0;
-    while (!ShouldStop(options, simulated, frames)) {
-        const auto begin = std::chrono::steady_clock::now();
-        const float dt = engine.backend().NextFrameTime();
-        if (!engine.backend().PollEvents()) break;
-        engine.Frame(dt);
-        simulated += dt;
-        ++frames;
-        stats.FrameDone(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), dt);
-    }
+    engine.Run([&options](const engine::RunProgress& progress) { return ShouldStop(options, progress); }, &stats);
     if (window && options.stats) window->ReportStats(stats);
-    if (options.stats) std::printf("%s\n", stats.ToJsonLine(engine.scene().objectCount()).c_str());
+    if (options.stats) {
+        std::printf("%s\n", stats.ToJsonLine(engine.scene().objectCount(), engine.scene().StateHash()).c_str());
+    }
     return window && !window->ok() ? 1 : 0;
 }
 
@@ -96,17 +109,23 @@ int RunFrames(const engine::AppOptions& options, engine::Engine& engine, engine:
 
 int RunGame(const engine::AppOptions& options) {
     if (options.help) {
-        std::fputs(engine::CommandLineHelp("hollowmere").c_str(), stdout);
+        std::fputs((engine::CommandLineHelp("hollowmere") + SettingsAndExitCodesHelp()).c_str(), stdout);
         return 0;
     }
     if (options.version) {
-        std::printf("hollowmere %s\n", kVersion);
+        std::printf("hollowmere %s\n", HM_VERSION);
         return 0;
     }
     if (options.assets) engine::SetAssetsRoot(*options.assets);
+    if (engine::AssetsRoot().empty()) {
+        std::fprintf(stderr, "hollowmere: no data folder beside the executable nor in %s (try --assets DIR)\n",
+                     engine::InstalledDataFolder().c_str());
+        return 1;
+    }
     if (options.debug) engine::SetLogLevel(engine::LogLevel::Debug);
     SetUpServices(options);
-    if (!LoadSettings(options) || !LoadProjectTables(engine::AssetsRoot())) return 1;
+    if (int failed = LoadSettings(options)) return failed;
+    if (!LoadProjectTables(engine::AssetsRoot())) return 1;
     SetupGame::EnsureInitialized();
     RegisterAllClasses();
     RegisterDebugLineSources();
@@ -121,6 +140,7 @@ int RunGame(const engine::AppOptions& options) {
         return 1;
     }
     ActivateViewpoint(engine.scene());
+    StageUses(engine.scene());
     return RunFrames(options, engine, window);
 }
 

@@ -1,7 +1,4 @@
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
+#include "engine/json/JsonText.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Layers.h"
 #include "game/main/GameSetup.h"
@@ -9,18 +6,13 @@
 namespace game {
 
 bool LoadProjectTables(const std::filesystem::path& assetsRoot) {
-    const auto file = assetsRoot / "project.json";
-    std::ifstream in(file);
-    if (!in) {
-        engine::LogError("Game", "no project table at {}", file.string());
+    std::string error;
+    const auto project = engine::ReadJsonFile(assetsRoot / "project.json", error);
+    if (!project) {
+        engine::LogError("Game", "project table: {}", error);
         return false;
     }
-    const nlohmann::json project = nlohmann::json::parse(in, nullptr, false);
-    if (project.is_discarded()) {
-        engine::LogError("Game", "{} is not valid JSON", file.string());
-        return false;
-    }
-    return engine::Layers::Load(project);
+    return engine::Layers::Load(*project);
 }
 
 }  // namespace game

@@ -6,12 +6,17 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/scene/RegisterRenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "game/ads/AdsRegistration.h"
 #include "game/core/CoreRegistration.h"
+#include "game/danger/DangerRegistration.h"
+#include "game/enemy/ZombieVariants.h"
 #include "game/frontend/FrontendRegistration.h"
 #include "game/items/ItemsRegistration.h"
 #include "game/player/PlayerRegistration.h"
 #include "game/story/StoryRegistration.h"
 #include "game/text/TextComponents.h"
+#include "game/world/props/PropsRegistration.h"
+#include "game/world/ritual/RitualRegistration.h"
 
 namespace game {
 
@@ -25,9 +30,14 @@ void RegisterAllClasses() {
     RegisterCore();
     RegisterPlayer();
     RegisterItems();
+    RegisterEnemies();
+    RegisterDanger();
     RegisterFrontend();
     RegisterTextComponents();
     RegisterStory();
+    RegisterRitual();
+    RegisterProps();
+    RegisterAds();
 }
 
 }  // namespace game

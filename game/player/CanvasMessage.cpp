@@ -35,7 +35,12 @@ void showFPS::Update() {
     const float now = static_cast<float>(engine::Time::time());
     if (now - _TimeLeft <= 0.5f) return;
     _TimeLeft = now;
-    if (engine::Text* label = fpsText.get()) label->text = fmt::format("FPS: {}", static_cast<int>(std::ceil(fps)));
+    // Rounded up, but a smoothed rate that settles on a whole number from above must not turn
+    // the last bits of float noise into one frame more: a steady 60 reads 60.
+    constexpr float kNoise = 0.01f;
+    if (engine::Text* label = fpsText.get()) {
+        label->text = fmt::format("FPS: {}", static_cast<int>(std::ceil(fps - kNoise)));
+    }
 }
 
 void RegisterCanvasMessage() {

@@ -18,6 +18,7 @@
 #include "game/core/VariblesGlobal.h"
 #include "game/items/InteractableItem.h"
 #include "game/player/CanvasFPSController.h"
+#include "game/player/ModelsSounds.h"
 #include "game/player/UpDownPlayer.h"
 
 namespace game {
@@ -99,6 +100,7 @@ void FPSController::Movement() {
     if (auto* controller = m_CharacterController.get()) controller->Move(moveDirection * dt);
     if (glm::distance(transform().position(), PositionOldStep) > kStepDistance) {
         PositionOldStep = transform().position();
+        if (ModelsSounds* steps = _ModelsSounds.get()) steps->_Steps();
     }
 }
 
@@ -172,6 +174,7 @@ void RegisterFPSController() {
         .Field("FPSHand", &FPSController::FPSHand)
         .Field("MainCamera", &FPSController::MainCamera)
         .Field("_AudioListener", &FPSController::_AudioListener)
+        .Field("_ModelsSounds", &FPSController::_ModelsSounds)
         .Field("SpeedWalk", &FPSController::SpeedWalk)
         .Field("SpeedCrouch", &FPSController::SpeedCrouch)
         .Operation("MovePlayerToSpawnPoint", &FPSController::MovePlayerToSpawnPoint)

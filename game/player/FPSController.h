@@ -21,6 +21,8 @@ class FixedJoystick;
 
 namespace game {
 
+class ModelsSounds;
+
 // The hand anchor under the camera; the hand copy of the held item is its child.
 class FPSHand final : public engine::Behaviour {};
 
@@ -33,6 +35,7 @@ public:
     engine::Ref<game::FPSHand> FPSHand;
     engine::Ref<engine::GameObject> MainCamera;
     engine::Ref<engine::AudioListener> _AudioListener;
+    engine::Ref<ModelsSounds> _ModelsSounds;  // footsteps, one every 1.4 units walked
     bool isCrouching = false;
     engine::Ref<engine::FixedJoystick> MoveJoystick;
     engine::Ref<engine::DynamicJoystick> RotateJoystick;

@@ -2,7 +2,9 @@
 
 #include "game/player/CanvasFPSController.h"
 #include "game/player/CanvasMessage.h"
+#include "game/player/DetectTextureForSounds.h"
 #include "game/player/FPSController.h"
+#include "game/player/ModelsSounds.h"
 #include "game/player/UpDownPlayer.h"
 
 namespace game {
@@ -12,6 +14,8 @@ void RegisterPlayer() {
     RegisterUpDownPlayer();
     RegisterCanvasFPSController();
     RegisterCanvasMessage();
+    RegisterModelsSounds();
+    RegisterDetectTextureForSounds();
 }
 
 }  // namespace game

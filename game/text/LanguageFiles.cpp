@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonText.h"
 #include "engine/log/Log.h"
 #include "engine/resources/AssetsRoot.h"
 
@@ -22,13 +23,13 @@ struct LanguageFile {
 };
 
 std::optional<nlohmann::json> ReadDocument(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        engine::LogWarning("Text", "cannot open {}; its texts are left out", path.string());
+    std::string error;
+    std::optional<nlohmann::json> document = engine::ReadJsonFile(path, error);
+    if (!document) {
+        engine::LogWarning("Text", "{}; its texts are left out", error);
         return std::nullopt;
     }
-    nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    if (!document->is_object()) {
         engine::LogWarning("Text", "{} is not a JSON object of tables; its texts are left out",
                            path.string());
         return std::nullopt;

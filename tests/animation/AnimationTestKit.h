@@ -26,7 +26,9 @@ inline void Frame(engine::Scene& scene, float dt) {
     scene.RunUpdate();
     scene.RunRoutines();
     scene.RunSystemsUpdate(dt);
-    scene.RunLateUpdate(dt);
+    scene.RunLateUpdate();
+    scene.RunSystems(engine::FramePhase::Audio, dt);
+    scene.RunSystems(engine::FramePhase::Late, dt);
     scene.FlushDestroyed();
 }
 

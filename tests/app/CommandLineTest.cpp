@@ -28,9 +28,10 @@ TEST(CommandLine, BadArgumentsAreReported) {
         {{"--bogus"}, "unknown argument '--bogus'"},
         {{"--scene"}, "--scene needs a value"},
         {{"--seed", "-3"}, "bad value '-3' for --seed"},
-        {{"--seconds", "0"}, "bad value '0' for --seconds"},
-        {{"--frames", "12x"}, "bad value '12x' for --frames"},
-        {{"--device", "phone"}, "bad value 'phone' for --device"},
+        {{"--seconds", "0"}, "--seconds must be a number from 0.001 to 1000000, not '0'"},
+        {{"--frames", "12x"}, "--frames must be a whole number from 1 to 100000000, not '12x'"},
+        {{"--device", "phone"}, "--device must be one of mobile, desktop, not 'phone'"},
+        {{"--mode", "nightmare"}, "--mode must be one of ghost, easy, norm, hard, not 'nightmare'"},
         {{"--size", "10x10"}, "bad value '10x10' for --size"},
         {{"--set", "=1"}, "bad value '=1' for --set"},
     };

@@ -27,7 +27,8 @@ protected:
     // The frame phases that matter to sound.
     void Frame(float dt = 1.0f / 60.0f) {
         scene.RunPendingStarts();
-        scene.RunLateUpdate(dt);
+        scene.RunLateUpdate();
+        scene.RunSystems(engine::FramePhase::Audio, dt);
         scene.FlushDestroyed();
     }
     void RunFor(double seconds) {

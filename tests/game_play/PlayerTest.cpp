@@ -7,6 +7,7 @@
 #include "engine/ui/UiBuild.h"
 #include "engine/ui/RectTransform.h"
 #include "game/items/InteractableItem.h"
+#include "game/player/CanvasMessage.h"
 #include "game/player/UpDownPlayer.h"
 
 namespace {
@@ -146,6 +147,30 @@ TEST_F(Player, TheUseRayReachesTwoUnitsThroughAnIgnoreRaycastTrigger) {
         scene().Destroy(veil);
         scene().Destroy(target);
         Frames(1);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+struct RateCase {
+    float frameSeconds;
+    const char* shown;
+};
+
+TEST_F(Player, FrameRateReadoutShowsTheSteadyRateRoundedUp) {
+    const RateCase cases[] = {{1.0f / 60.0f, "FPS: 60"}, {1.0f / 30.0f, "FPS: 30"}, {1.0f / 59.5f, "FPS: 60"},
+                              {1.0f / 144.0f, "FPS: 144"}};
+    for (const RateCase& c : cases) {
+        SCOPED_TRACE(c.shown);
+        engine::GameObject& readout = scene().CreateObject("FPS");
+        auto& text = readout.AddComponent<engine::Text>();
+        readout.AddComponent<game::showFPS>().fpsText = engine::Ref<engine::Text>(text);
+        Frames(static_cast<int>(10.0f / c.frameSeconds), c.frameSeconds);
+        EXPECT_EQ(text.text, c.shown);
+        scene().Destroy(readout);
+        Frames(1, c.frameSeconds);
     }
 }
 

@@ -117,6 +117,9 @@ TEST_F(Level, TheRealPlayerWalksToEveryMarkerFamilyWaypointAndEscape) {
         std::printf("[walker] opens %s\n", door.c_str());
         Clear({door, "remove"});
     }
+    // The candle room's trap is played in its own scenario; here its door must not drop
+    // behind a walker that only checks the room can be reached.
+    Clear({"CandleRoom/Candles", "remove"});
     engine.Frame(Walker::kFrame);
     Walker walker(engine, *player);
     walker.Rebake();

@@ -124,3 +124,28 @@ TEST(NavMeshBake, DataThatIsNotAMeshIsRefused) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Every corner of the settings' accepted ranges bakes a mesh or says why not; none crashes Recast.
+TEST(NavMeshBake, SettingsAtTheEndsOfTheirRangesBakeOrFailCleanly) {
+    NavGeometry level;  // a small room, so the finest grids stay quick
+    level.addBox(test::At({0, -0.1f, 0}), {6, 0.2f, 6});
+    level.addBox(test::At({0, 1.5f, -1}), {0.4f, 3, 4});
+    for (int corner = 0; corner < 64; ++corner) {
+        NavBuildSettings s;
+        s.agentRadius = corner & 1 ? 5.0f : 0.0f;
+        s.agentHeight = corner & 2 ? 10.0f : 0.05f;
+        s.agentMaxClimb = corner & 4 ? 10.0f : 0.0f;
+        s.agentMaxSlope = corner & 8 ? 89.9f : 0.0f;
+        s.cellSize = corner & 16 ? 5.0f : 0.05f;
+        s.cellHeight = corner & 32 ? 5.0f : 0.01f;
+        LogCapture log;
+        const bool baked = NavMesh::Bake(level, s) != nullptr;
+        EXPECT_TRUE(baked || !log.messages().empty()) << "corner " << corner << " failed without a word";
+    }
+}
+
+}  // namespace
+}  // namespace engine

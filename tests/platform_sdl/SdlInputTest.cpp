@@ -107,6 +107,28 @@ TEST_F(SdlInputTest, GameKeysArePressedHeldAndReleased) {
     }
 }
 
+// At a low frame rate a quick tap's press and release both arrive before the next frame.
+TEST_F(SdlInputTest, TapBetweenTwoFramesIsPressedAndReleasedInTheNextFrame) {
+    for (const auto& [code, key] : {std::pair{SDL_SCANCODE_E, Key::E}, std::pair{SDL_SCANCODE_F1, Key::F1}}) {
+        PushKey(code, true);
+        PushKey(code, false);
+        Frame();
+        EXPECT_TRUE(Input::GetKeyDown(key));
+        EXPECT_TRUE(Input::GetKeyUp(key));
+        EXPECT_FALSE(Input::GetKey(key));
+        Frame();
+        EXPECT_FALSE(Input::GetKeyDown(key) || Input::GetKeyUp(key)) << "a tap gives one edge of each";
+    }
+    PushButton(SDL_BUTTON_LEFT, true, 10, 10);
+    PushButton(SDL_BUTTON_LEFT, false, 10, 10);
+    Frame();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    Frame();
+    EXPECT_FALSE(Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0));
+}
+
 TEST_F(SdlInputTest, MouseMotionAddsUpWithUpPositive) {
     PushMotion(10, 10, 3, 4);
     PushMotion(12, 12, 2, -10);

@@ -27,6 +27,7 @@
 #include "engine/scene/ClassRegistry.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
+#include "game/main/GameSetup.h"
 
 namespace engine {
 namespace {
@@ -42,6 +43,8 @@ class RenderSceneTest : public ::testing::Test {
 protected:
     RenderSceneTest() {
         RegisterRenderComponents();
+        // The effect templates carry the game's own behaviours (timed removal, the tripwire).
+        game::RegisterAllClasses();
         Layers::ResetToBuiltIn();
         Layers::Define(10, "FPS");
         FreshScene();
@@ -144,7 +147,7 @@ TEST_F(RenderSceneTest, ParticleFieldsSetAfterAddingAreUsed) {
     sparks.rate = 0.0f;
     sparks.burst = 12;
     sparks.looping = false;
-    system().LateUpdate(0.02f);
+    system().Update(0.02f);
     EXPECT_EQ(sparks.particleCount(), 12u);
 }
 
@@ -169,11 +172,11 @@ TEST_F(RenderSceneTest, EffectTemplatesLoadDrawAndOneShotsRemoveThemselves) {
         EXPECT_TRUE(log.messages().empty())
             << c.path << ": " << (log.messages().empty() ? "" : log.messages()[0]);
         RenderSystem& render = scene.system<RenderSystem>();
-        for (int i = 0; i < 10; ++i) render.LateUpdate(0.05f);
+        for (int i = 0; i < 10; ++i) render.Update(0.05f);
         render.Gather(frame_, {320, 240}, fake_, 0.5f);
         EXPECT_FALSE(frame_.particles.empty()) << c.path;
         for (int i = 0; i < 400 && effect; ++i) {
-            render.LateUpdate(0.05f);
+            render.Update(0.05f);
             scene.FlushDestroyed();
         }
         EXPECT_EQ(!effect, c.oneShot) << c.path;

@@ -95,6 +95,35 @@ TEST_F(RendererPixelTest, LampLitFaceIsBrighterThanTheFaceTurnedAway) {
     EXPECT_GT(facingLamp.r, facingLamp.b);  // the lamp's warm colour shows
 }
 
+// Opaque depth is laid first and the lit pass then shades only where it matches exactly: if the
+// two passes placed a surface even a rounding apart, slanted and overlapping faces would show
+// holes of background.
+TEST_F(RendererPixelTest, SlantedOverlappingBoxesShowNoHolesAtAnyQuality) {
+    LookFrom({0.3f, 0.4f, 4.0f}, {0, 0, 0});
+    frame_.cameras[0].clearColor = glm::vec3(0.0f);
+    frame_.ambient = glm::vec3(1.0f);
+    for (int i = 0; i < 6; ++i) {
+        DrawItem& box = AddBox({0.37f * static_cast<float>(i) - 1.0f, 0.1f * static_cast<float>(i), -0.2f * static_cast<float>(i)}, 1.3f);
+        box.world = glm::rotate(box.world, glm::radians(17.0f + 11.0f * static_cast<float>(i)), glm::normalize(glm::vec3(1, 2, 0.5f)));
+    }
+    DrawItem& wall = AddBox({0, 0, -3}, 1.0f);
+    wall.world = glm::rotate(glm::scale(glm::translate(glm::mat4(1.0f), {0, 0, -3}), glm::vec3(30, 30, 0.2f)),
+                             glm::radians(38.0f), glm::vec3(0, 1, 0));
+    for (int quality : {0, 2, 4}) {
+        SCOPED_TRACE(quality);
+        gl_.renderer->SetQuality(quality);
+        const Image image = Draw();
+        int holes = 0;
+        for (int y = 0; y < kSize.y; ++y) {
+            for (int x = 0; x < kSize.x; ++x) {
+                if (Brightness(glm::vec3(image.At(x, y))) < 0.05f) ++holes;
+            }
+        }
+        EXPECT_EQ(holes, 0);
+    }
+    gl_.renderer->SetQuality(2);
+}
+
 TEST_F(RendererPixelTest, FarObjectIsCloserToTheFogColour) {
     frame_.fog = {FogMode::ExponentialSquared, {0.3f, 0.32f, 0.36f}, 0.0f, 50.0f, 0.08f};
     RenderLight moon;

@@ -8,7 +8,6 @@
 #include "engine/resources/AssetsRoot.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/resources/ResourceStore.h"
-#include "engine/resources/TemplateRef.h"
 #include "engine/scene/ClassRegistry.h"
 #include "engine/scene/Layers.h"
 
@@ -25,7 +24,7 @@ public:
     engine::Ref<Bulb> _bulb;
     std::vector<std::string> _keys;
     float _power = 1.0f;
-    engine::TemplateRef _spawn;
+    std::string _spawn;
     bool targetSetAtAwake = false;
     int toggles = 0;
     void _Toggle() { ++toggles; }
@@ -74,7 +73,7 @@ TEST_F(Templates, InternalReferencesPointIntoEachNewCopyAndAreSetBeforeAwake) {
     EXPECT_TRUE(switchA->targetSetAtAwake);
     EXPECT_EQ(switchA->_keys, (std::vector<std::string>{"KeyOld", "Ключ"}));
     EXPECT_FLOAT_EQ(switchA->_power, 2.5f);
-    EXPECT_EQ(switchA->_spawn.path, "T/Spark");
+    EXPECT_EQ(switchA->_spawn, "T/Spark");
     EXPECT_EQ(a->transform().position(), glm::vec3(1, 2, 3));
     EXPECT_EQ(a->layer(), engine::Layers::NameToLayer("Ignore Raycast"));
     EXPECT_FALSE(a->transform().Find("Wick/Hidden")->gameObject().activeSelf());

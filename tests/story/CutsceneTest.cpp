@@ -9,6 +9,7 @@
 #include "game/story/BadEnding.h"
 #include "game/story/PromoAnimation.h"
 #include "game/story/PromoCameras.h"
+#include "game/world/ritual/CandleRitual.h"
 
 namespace {
 
@@ -60,16 +61,11 @@ TEST_F(Cutscenes, WinCutscenesEndOnOneVictoryScreenEvenWhenSkipped) {
 }
 
 TEST_F(Cutscenes, TheBadEndingMarksItsAchievementLightsTheCandlesAndSwitchesOffItsObjects) {
-    struct CronePrimeCandle : engine::Behaviour {
-        engine::Ref<engine::GameObject> _Flame;
-    };
-    engine::ClassRegistry::Global()
-        .Add<CronePrimeCandle>("CronePrimeCandle")
-        .Field("_Flame", &CronePrimeCandle::_Flame);
     engine::GameObject& candle = scene().CreateObject("Candle");
     engine::GameObject& flame = scene().CreateObject("Flame", &candle.transform());
-    flame.SetActive(false);
-    candle.AddComponent<CronePrimeCandle>()._Flame = engine::Ref<engine::GameObject>(flame);
+    candle.AddComponent<game::CronePrimeCandle>()._Flame = engine::Ref<engine::GameObject>(flame);
+    Frames(1);
+    ASSERT_FALSE(flame.activeSelf()) << "the ritual's candles stand dark until lit";
 
     engine::GameObject* ending = engine::Instantiate("Promo/Scenes/Game0/BadPromo0");
     ASSERT_NE(ending, nullptr);

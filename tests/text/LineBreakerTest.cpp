@@ -50,6 +50,46 @@ TEST(LineBreakerTest, WrapsAtTheLastOpportunityThatFits) {
     }
 }
 
+// A '|' marks each place a line may start; the text is the case with the marks taken out.
+std::u32string Marked(std::u32string_view text, const std::vector<bool>& breaks) {
+    std::u32string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (breaks[i]) out += U'|';
+        out += text[i];
+    }
+    return out;
+}
+
+TEST(LineBreakerTest, BreaksWhereEachScriptAllows) {
+    struct Case {
+        const char* name;
+        std::u32string marked;
+    };
+    const Case cases[] = {
+        {"latin breaks after spaces only", U"one |two  |three"},
+        {"and after a hyphen", U"well-|known"},
+        {"chinese between ideographs", U"播|放|音|乐"},
+        {"chinese keeps its full stop and comma on the line", U"你|好，|世|界。"},
+        {"no line ends with an opening bracket", U"播|「播」"},
+        {"japanese small kana and the long mark stay with what comes before", U"ちょっ|と|待っ|て|コー|ヒー"},
+        {"japanese between kana and kanji", U"日|本|語|で|す"},
+        {"hangul between syllables", U"한|국|어"},
+        {"hangul after spaces, never before a full stop", U"문|을 |열|어|요."},
+        {"hangul jamo of one syllable stay together", U"\u1100\u1161\u11A8|\u1100\u1161"},
+        {"thai between space-separated phrases", U"สวัสดี |ครับ"},
+        {"thai vowel marks stay with their consonant", U"กิน |ข้าว"},
+        {"latin beside ideographs", U"ab|播|cd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::u32string text;
+        for (char32_t cp : c.marked) {
+            if (cp != U'|') text += cp;
+        }
+        EXPECT_EQ(Marked(text, BreakOpportunities(text)), c.marked);
+    }
+}
+
 TEST(LineBreakerTest, NeverCutsInsideACluster) {
     // A b wider than the line with a combining mark: the line is already over when the mark comes,
     // but the mark belongs to the b's cluster and must stay with it.

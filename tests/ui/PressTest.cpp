@@ -89,7 +89,7 @@ TEST_F(Presses, TopmostRaycastTargetTakesThePress) {
 }
 
 TEST_F(Presses, ClickNeedsReleaseOverThePressedButton) {
-    enum Step { Down, Move, Up, MouseDown, MouseUp, Lock };
+    enum Step { Down, Move, Up, MouseDown, MouseUp, MouseTap, Lock };
     struct Case {
         const char* label;
         std::vector<std::pair<Step, glm::vec2>> steps;
@@ -102,6 +102,7 @@ TEST_F(Presses, ClickNeedsReleaseOverThePressedButton) {
         {"released over another button", {{Down, onHigh}, {Move, onUnder}, {Up, onUnder}}, ""},
         {"pressed on nothing, released on a button", {{Down, offAll}, {Move, onHigh}, {Up, onHigh}}, ""},
         {"mouse click", {{MouseDown, onHigh}, {MouseUp, onHigh}}, "High "},
+        {"mouse click pressed and released between two frames", {{MouseTap, onHigh}}, "High "},
         {"locked cursor does not press", {{Lock, onHigh}, {MouseDown, onHigh}, {MouseUp, onHigh}}, ""},
     };
     for (const Case& c : cases) {
@@ -123,6 +124,11 @@ TEST_F(Presses, ClickNeedsReleaseOverThePressedButton) {
                 case MouseUp:
                     Input::SetMousePosition(point);
                     Input::SetMouseButton(0, step == MouseDown);
+                    break;
+                case MouseTap:
+                    Input::SetMousePosition(point);
+                    Input::SetMouseButton(0, true);
+                    Input::SetMouseButton(0, false);
                     break;
                 case Lock:
                     Input::SetCursorLocked(true);

@@ -447,6 +447,7 @@ def garage():
     parts.append(box("Roof", (x0 - 0.3, 3.5, z0 - 0.3), (x1 + 0.3, 3.7, z1 + 0.3), "roof", comps=[nav_ignore()]))
     parts.append(box("Workbench", (14.8, f, -5.9), (16.8, f + 0.9, -5.3), "wood"))
     parts.append(box("Vice", (15.5, f + 0.9, -5.7), (15.8, f + 1.1, -5.45), "metal"))
+    parts.append(node("ViceCraftPoint", pos=(16.3, f + 1.0, -5.6)))  # crafted devices appear here
     parts.append(box("ShelfBack", (20.5, f, 5.3), (23.8, f + 2.0, 5.9), "wood"))
     return group("Garage", parts)
 
@@ -808,7 +809,7 @@ def wardrobe(name, x, z, floor, facing):
                                                               comp("BoxCollider")])
     door = node("Door", (0, 1.05, -0.31), None, (1.05, 2.0, 0.04), [renderer("wood", worldMapping=False,
                                                                                 tiling=[1, 1])])
-    camera = node("Camera", (0, 1.5, 0.1), (8, 180, 0), None, [comp("Camera", fieldOfView=70, nearClip=0.02)],
+    camera = node("Camera", (0, 1.5, 0.1), (8, 180, 0), None, [comp("Camera", fieldOfView=70, nearClip=0.02, depth=10)],
                   active=False)
     return node(name, (x, floor, z), (0, ry, 0), None, None, [body, door, camera])
 
@@ -826,10 +827,13 @@ def places():
                     [comp("BoxCollider", isTrigger=True, size=[0.24, 0.4, 0.24], center=[0, -0.05, 0])], [
         box("Stick", (-0.04, -0.25, -0.04), (0.04, 0.0, 0.04), None, solid=False,
             comps=[comp("MeshRenderer", mesh="box", color=[0.85, 0.82, 0.7, 1])]),
-        node("Flame", (0, 0.06, 0), None, (0.04, 0.08, 0.04), [comp("MeshRenderer", mesh="sphere",
-                                                                    color=[1, 0.7, 0.3, 1], emission=[1, 0.6, 0.2],
-                                                                    emissionStrength=3.0, unlit=True)],
-             active=False),
+        # Shown while lit: the flame and the light it throws go out together.
+        node("Flame", (0, 0.06, 0), None, None, None, [
+            node("Fire", None, None, (0.04, 0.08, 0.04), [comp("MeshRenderer", mesh="sphere", color=[1, 0.7, 0.3, 1],
+                                                               emission=[1, 0.6, 0.2], emissionStrength=3.0,
+                                                               unlit=True)]),
+            light("Glow", (0, 0.1, 0), "Point", (1, 0.6, 0.3), 0.8 * LAMP_SCALE, 4.0, flicker=0.3),
+        ], active=False),
     ]) for i, (x, z) in enumerate([(6.5, 2.2), (8.5, 2.2), (6.5, 5.0), (8.5, 5.0)])]
     altar = box("Altar", (7.0, f1, 3.1), (8.0, f1 + 0.9, 4.1), "rock")
     stands = [box("CandleStand", (x - 0.15, f1, z - 0.15), (x + 0.15, f1 + 0.65, z + 0.15), "wood")
@@ -925,7 +929,8 @@ def lights():
         lamp("LivingLamp", (-6.5, g + 1.4, -6.2), intensity=0.8, rng=6),
         lamp("StudyLamp", (5.3, g + 1.1, -6.4), color=(1, 0.85, 0.6), intensity=0.9, rng=6),
         lamp("CorridorLamp", (0, f1 + 2.6, 0), intensity=0.7, flicker=0.3),
-        lamp("ShrineGlow", (7.5, f1 + 1.6, 3.6), color=(1, 0.5, 0.25), intensity=1.1, rng=7, flicker=0.35),
+        # The altar's own faint glow; the ritual candles bring the rest of the room's light.
+        light("ShrineGlow", (7.5, f1 + 1.6, 3.6), "Point", (1, 0.5, 0.25), 0.5 * LAMP_SCALE, 7, flicker=0.35),
         lamp("AtticLantern", (2.0, ATTIC + 0.9, -2.0), color=(1, 0.75, 0.45), intensity=0.6, rng=7, flicker=0.2),
         lamp("CellarBulb", (6.5, b + 2.7, 3.5), color=(0.95, 0.9, 0.7), intensity=1.0, flicker=0.4),
         lamp("BoilerBulb", (6.0, b + 2.7, -3.5), color=(1, 0.7, 0.45), intensity=0.8),
@@ -970,6 +975,7 @@ def views():
         view("ViewBasement", (9.2, BASEMENT + 1.7, 1.0), (10, -70, 0)),
         view("ViewGarage", (14.8, GARAGE_FLOOR + 1.7, -5.4), (12, 48, 0)),
         view("ViewGrounds", (8, 2.2, -30), (6, -10, 0)),
+        view("ViewCandleRoom", (9.7, FIRST + 2.2, 1.3), (18, -58, 0)),
     ])
 
 
@@ -1052,15 +1058,33 @@ FORBIDDEN = [("AtticHatch", (-2.25, ATTIC, -1.65)), ("AtticStairs", (-2.2, FIRST
 
 # The behaviour classes the game has: only these are attached from WIRING, so the level never names a
 # class the game lacks. Add a class here when its code lands, with its WIRING fields made real.
-BUILT_CLASSES = set()
-# The escape routes (game/story).
-BUILT_CLASSES |= {"EscapeCar1", "EscapeRope2", "EscapeVorotaRichag3", "EscapeBoltorez4", "EscapeCave5",
-                  "EscapePorox6", "TriggerWin7", "RopeTrapEscape"}
+BUILT_CLASSES = {
+    "ADSRavenfold",
+    "AmbienceSound",
+    "Candles",
+    "CronePrimeCandle",
+    "EasterEgg",
+    "EscapeBoltorez4",
+    "EscapeCar1",
+    "EscapeCave5",
+    "EscapePorox6",
+    "EscapeRope2",
+    "EscapeVorotaRichag3",
+    "HiddenObject",
+    "LoreNote",
+    "RopeTrapEscape",
+    "ShkaffHide",
+    "TriggerSoundFear",
+    "TriggerWin7",
+    "Vice",
+}
 
 # Behaviours of the level's mechanisms, attached to every object a pattern names (with these fields)
 # once their classes are in BUILT_CLASSES; until then the objects stand as geometry with colliders.
 # Object references are written {"ref": "scene/path"}.
 WIRING = [
+    ("Bootstrap", "ADSRavenfold", {}),
+    ("Grounds/Garage/Vice", "Vice", {"_PositionCraft": {"ref": "Grounds/Garage/ViceCraftPoint"}}),
     ("Locks/LarderLock", "LockDoor", {"_keys": ["KeyWhite"]}),
     ("Locks/GarageSideLock", "LockDoor", {"_keys": ["KeyYellow"]}),
     ("Locks/TransformerPadlock", "LockDoor", {"_keys": ["KeyBlue"]}),
@@ -1095,9 +1119,14 @@ WIRING = [
     ("Escapes/RopeTrap/TrapHook", "RopeTrapEscape",
      {"Jerrycan": {"ref": "Escapes/RopeTrap/Jerrycan"}, "Meat": {"ref": "Escapes/RopeTrap/Meat"},
       "_RepearMaterial": [0.3, 0.26, 0.22, 1]}),
-    ("Hiding/*/Body", "ShkaffHide", {"_Camera": "../Camera", "_DoorRotate": "../Door"}),
-    ("CandleRoom/Candles", "Candles", {"_Door": "CandleRoom/CandleDoor", "cronePrimeCandles": "Candle0..3"}),
-    ("CandleRoom/Candle*", "CronePrimeCandle", {"_Flame": "Flame", "_timer": 1.0}),
+    *[(f"Hiding/{w}/Body", "ShkaffHide",
+       {"_Camera": {"ref": f"Hiding/{w}/Camera"}, "_DoorRotate": {"ref": f"Hiding/{w}/Door"}})
+      for w in ("WardrobeLiving", "WardrobeBedroom", "WardrobeNursery", "WardrobeShed")],
+    ("CandleRoom/Candles", "Candles", {"_Door": {"ref": "CandleRoom/CandleDoor"},
+                                       "cronePrimeCandles": [{"ref": f"CandleRoom/Candle{i}"} for i in range(4)]}),
+    *[(f"CandleRoom/Candle{i}", "CronePrimeCandle", {"_Flame": {"ref": f"CandleRoom/Candle{i}/Flame"},
+                                                     "candles": {"ref": "CandleRoom/Candles"}, "_timer": 1.0})
+      for i in range(4)],
     ("Items/HiddenObject", "HiddenObject", {}),
     ("Lore/LoreNoteStudy", "LoreNote", {"IdTranslate": 10}),
     ("Lore/LoreNoteBedroom", "LoreNote", {"IdTranslate": 11}),
@@ -1105,9 +1134,11 @@ WIRING = [
     ("Lore/LoreNoteAttic", "LoreNote", {"IdTranslate": 15}),
     ("EasterEggs/ElderSledgehammer", "EasterEgg", {"AchievementID": 3}),
     ("EasterEggs/CroneBat", "EasterEgg", {"AchievementID": 4}),
-    ("Ambience/AmbienceHouse*", "AmbienceSound", {"_path": "E/Sounds/Ambience/HouseDrone", "_MaxVolume": 0.5}),
-    ("Ambience/AmbienceYard*", "AmbienceSound", {"_path": "E/Sounds/Ambience/NightWind", "_MaxVolume": 0.4,
-                                                "_StartSound": True}),
+    # The player wakes indoors: the house's drone is what plays from the start.
+    ("Ambience/AmbienceHouseFront", "AmbienceSound", {"_path": "E/Sounds/Ambience/HouseDrone", "_MaxVolume": 0.5,
+                                                      "_StartSound": True}),
+    ("Ambience/AmbienceHouseBack", "AmbienceSound", {"_path": "E/Sounds/Ambience/HouseDrone", "_MaxVolume": 0.5}),
+    ("Ambience/AmbienceYard*", "AmbienceSound", {"_path": "E/Sounds/Ambience/NightWind", "_MaxVolume": 0.4}),
     ("Ambience/AmbienceBasement", "AmbienceSound", {"_path": "", "_MaxVolume": 0}),
     ("Ambience/AmbienceCellarStairs", "AmbienceSound", {"_path": "E/Sounds/Ambience/HouseDrone",
                                                         "_MaxVolume": 0.5}),

@@ -1,9 +1,9 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Draws a top-down map of a level from its scene file and plan: the grounds with the ground floor,
 and the house's four storeys as insets, with doors, locks, obstacles, markers and escape routes.
 
-    python3 tools/levelmap/levelmap.py                      # Game0 -> docs/level-map.png
-    python3 tools/levelmap/levelmap.py SCENE.json PLAN.json OUT.png
+    tools/levelmap/levelmap.py                      # Game0 -> docs/level-map.jpg
+    tools/levelmap/levelmap.py SCENE.json PLAN.json OUT.png
 """
 import json
 import math
@@ -207,7 +207,7 @@ def main():
     args = sys.argv[1:]
     scene_file = Path(args[0]) if args else ROOT / "build" / "generated" / "scenes" / "Game0.json"
     plan_file = Path(args[1]) if len(args) > 1 else scene_file.with_suffix(".plan.json")
-    out_file = Path(args[2]) if len(args) > 2 else ROOT / "docs" / "level-map.png"
+    out_file = Path(args[2]) if len(args) > 2 else ROOT / "docs" / "level-map.jpg"
     data = json.loads(scene_file.read_text(encoding="utf-8"))
     plan = json.loads(plan_file.read_text(encoding="utf-8"))
     scene = [entry for root in data["objects"] for entry in walk(root)]

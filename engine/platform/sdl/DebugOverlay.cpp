@@ -14,6 +14,7 @@
 
 #include "engine/render/DebugLineSources.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ShaderSources.h"
 #include "engine/scene/ClassRegistry.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
@@ -83,7 +84,7 @@ DebugOverlay::DebugOverlay(SDL_Window* window, void* glContext) {
     ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini left in the working folder
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(window, glContext);
-    ImGui_ImplOpenGL3_Init("#version 330 core");
+    ImGui_ImplOpenGL3_Init(kGlslVersion);
 }
 
 DebugOverlay::~DebugOverlay() {

@@ -20,7 +20,7 @@ void RenderSystem::Hide(GameObject& object, bool hidden) {
     if (count <= 0) hidden_.erase(object.id());
 }
 
-void RenderSystem::LateUpdate(float dt) {
+void RenderSystem::Update(float dt) {
     // A copy: finishing an effect switches its object off, which takes it out of the list.
     const std::vector<ParticleSystem*> live = particles_;
     for (ParticleSystem* p : live) {

@@ -51,7 +51,8 @@ public:
     void Hide(GameObject& object, bool hidden);
 
     // Moves the particle effects by one frame and removes the finished one-shot ones.
-    void LateUpdate(float dt) override;
+    FramePhase phase() const override { return FramePhase::Late; }
+    void Update(float dt) override;
 
     // Refills `frame` with what the live cameras see on a screen of `screen` pixels;
     // `time` (game seconds) drives flickering lights and the film grain.

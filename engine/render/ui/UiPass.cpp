@@ -4,49 +4,15 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/render/ShaderSources.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
-namespace {
-
-constexpr const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform vec2 uScreen;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-// UI colours are display values already: no light, no tone curve.
-constexpr const char* kFragment = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
-uniform int uKind;  // 0 colour only, 1 sprite, 2 glyph coverage
-out vec4 oColor;
-void main() {
-    if (uKind == 1) {
-        // Sprites are stored bottom row first; the list's v runs from the top.
-        oColor = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)) * vColor;
-    } else if (uKind == 2) {
-        oColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
-    } else {
-        oColor = vColor;
-    }
-}
-)";
-
-}  // namespace
 
 std::unique_ptr<UiPass> UiPass::Create() {
-    auto program = ShaderProgram::Build("ui", kVertex, kFragment);
+    const ShaderSource source = UiShader();
+    auto program = ShaderProgram::Build("ui", source.vertex, source.fragment);
     if (!program) return nullptr;
     std::unique_ptr<UiPass> pass(new UiPass);
     pass->screen_ = program->Uniform("uScreen");

@@ -1,0 +1,7 @@
+#pragma once
+namespace game {
+
+// Registers the advertising and consent behaviours by class name (safe to call twice).
+void RegisterAds();
+
+}  // namespace game
