@@ -22,9 +22,9 @@
 namespace game {
 namespace {
 
-engine::Routine AdAfterOneSecond() {
+engine::Routine AdAfterOneSecond(engine::Scene& scene) {
     co_await engine::WaitSeconds(1.0);
-    ShowInterIfAny();
+    ShowInterIfAny(scene);
 }
 
 engine::Routine ShowAfterThreeSeconds(engine::Ref<engine::GameObject> button) {
@@ -48,7 +48,7 @@ std::string_view OutcomeEvent(bool badEnding, int lives) {
 
 void CanvasWinWindows::Start() {
     if (engine::GameObject* button = _Button.get()) button->SetActive(false);
-    StartRoutine(AdAfterOneSecond());
+    StartRoutine(AdAfterOneSecond(scene()));
     StartRoutine(ShowAfterThreeSeconds(_Button));
     if (engine::Text* time = textTime.get()) {
         time->text =

@@ -17,9 +17,9 @@
 namespace game {
 namespace {
 
-engine::Routine ChangeSceneWithAd(std::string sceneName) {
+engine::Routine ChangeSceneWithAd(engine::Scene& scene, std::string sceneName) {
     engine::Instantiate(kLoadingScreen);
-    ShowInterIfAny();
+    ShowInterIfAny(scene);
     co_await engine::WaitSeconds(1.0);
     engine::LoadScene(std::move(sceneName));
 }
@@ -44,7 +44,7 @@ void ControllerMainScene::Start() {
 void ControllerMainScene::_Play() {
     if (leaving_) return;
     leaving_ = true;
-    StartRoutine(ChangeSceneWithAd("GameMode"));
+    StartRoutine(ChangeSceneWithAd(scene(), "GameMode"));
     engine::Instantiate(kClickSound);
 }
 

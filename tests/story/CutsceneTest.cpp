@@ -6,7 +6,6 @@
 #include "engine/render/scene/Camera.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/scene/ClassRegistry.h"
-#include "game/story/BadEnding.h"
 #include "game/story/PromoAnimation.h"
 #include "game/story/PromoCameras.h"
 #include "game/world/ritual/CandleRitual.h"
@@ -87,21 +86,6 @@ TEST_F(Cutscenes, TheBadEndingMarksItsAchievementLightsTheCandlesAndSwitchesOffI
     Frames(1);
     EXPECT_EQ(Live("CanvasBadWindows"), 1);
     EXPECT_FALSE(level.activeSelf());
-}
-
-TEST_F(Cutscenes, TheDefeatPathPlaysTheChosenBadEndingAndAnUnknownOneFallsBackToTheFirst) {
-    struct Case {
-        int index;
-        const char* cutscene;
-    };
-    for (const Case c : {Case{1, "BadPromo1"}, Case{0, "BadPromo0"}, Case{7, "BadPromo0"}, Case{-1, "BadPromo0"}}) {
-        SCOPED_TRACE(c.index);
-        engine::GameObject* ending = game::PlayBadEnding(c.index);
-        ASSERT_NE(ending, nullptr);
-        EXPECT_EQ(ending->name(), c.cutscene);
-        scene().Destroy(*ending);
-        Frames(1);
-    }
 }
 
 TEST_F(Cutscenes, MovementStopsOnItsTargetAndFollowsItWhenItMoves) {

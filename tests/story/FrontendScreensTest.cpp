@@ -1,14 +1,17 @@
 // The menus, the mode screen, the result screens and the achievements screen, played from
 // their own data.
 #include <cmath>
+#include <functional>
 
 #include "RouteWorld.h"
 #include "engine/input/Screen.h"
+#include "engine/log/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/ADSRavenfold.h"
 #include "game/core/LevelClock.h"
 #include "game/frontend/CanvasAchievements.h"
 #include "game/frontend/CanvasWinWindows.h"
@@ -168,6 +171,37 @@ TEST_F(Screens, EveryButtonThatLeavesAScreenLoadsTheNextSceneOnceHoweverOftenItI
         Frames(90);
         EXPECT_EQ(Live("Marker"), 1) << "no second load follows";
         EXPECT_EQ(Live("CanvasLoading"), 0) << "the loading screen went with the scene it covered";
+    }
+}
+
+TEST_F(Screens, TheMainMenuAndTheVictoryScreenAskTheScenesAdWrapperForAnInterstitial) {
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        float secondsBefore;  // when the request is due
+    };
+    const Case cases[] = {
+        {"Play on the main menu", [] { engine::ui::PressPath("Menu/Play"); }, 0.0f},
+        {"the victory screen", [] { engine::Instantiate("E/UI/CanvasWinWindows"); }, 1.0f},
+    };
+    VariblesGlobal::_DEBUG = true;  // the wrapper says in the log what it was asked
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Load("Main"));
+        scene().CreateObject("Ads").AddComponent<game::ADSRavenfold>();
+        Frames(2);
+        engine::LogCapture log;
+        const auto asked = [&] {
+            int count = 0;
+            for (const std::string& line : log.messages())
+                count += line.find("#### ADS ShowInter") != std::string::npos;
+            return count;
+        };
+        c.act();
+        Frames(static_cast<int>(c.secondsBefore * 60) - 2);
+        EXPECT_EQ(asked(), c.secondsBefore > 0 ? 0 : 1);
+        Frames(4);
+        EXPECT_EQ(asked(), 1);
     }
 }
 
