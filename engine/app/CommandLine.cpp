@@ -1,7 +1,7 @@
 #include "engine/app/CommandLine.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -32,7 +32,8 @@ bool ParseSize(const std::string& text, AppOptions& o) {
 }
 
 // A number option's value; the error names the range.
-bool InRange(const std::string& text, double low, double high, std::optional<double>& out, std::string& error) {
+bool InRange(const std::string& text, double low, double high, std::optional<double>& out,
+             std::string& error) {
     double value = 0.0;
     if (ParseNumber(text, value) && std::isfinite(value) && value >= low && value <= high) {
         out = value;
@@ -42,8 +43,8 @@ bool InRange(const std::string& text, double low, double high, std::optional<dou
     return false;
 }
 
-bool InRange(const std::string& text, std::uint64_t low, std::uint64_t high, std::optional<std::uint64_t>& out,
-             std::string& error) {
+bool InRange(const std::string& text, std::uint64_t low, std::uint64_t high,
+             std::optional<std::uint64_t>& out, std::string& error) {
     std::uint64_t value = 0;
     if (ParseNumber(text, value) && value >= low && value <= high) {
         out = value;
@@ -85,7 +86,8 @@ const std::map<std::string, ValueHandler>& ValueOptions() {
          }},
         {"--lang",
          [](const E& v, O& o, E& e) {
-             return OneOf(IsKnownLanguageName(v), "the English names of languages (English, Russian, ...)", e) &&
+             return OneOf(IsKnownLanguageName(v), "the English names of languages (English, Russian, ...)",
+                          e) &&
                     NotEmpty(v, o.language);
          }},
         {"--set",
@@ -99,7 +101,8 @@ const std::map<std::string, ValueHandler>& ValueOptions() {
         {"--record", [](const E& v, O& o, E&) { return NotEmpty(v, o.record); }},
         {"--replay", [](const E& v, O& o, E&) { return NotEmpty(v, o.replay); }},
         {"--seconds", [](const E& v, O& o, E& e) { return InRange(v, 0.001, kMaxSeconds, o.seconds, e); }},
-        {"--frames", [](const E& v, O& o, E& e) { return InRange(v, std::uint64_t{1}, kMaxFrames, o.frames, e); }},
+        {"--frames",
+         [](const E& v, O& o, E& e) { return InRange(v, std::uint64_t{1}, kMaxFrames, o.frames, e); }},
         {"--size", [](const E& v, O& o, E&) { return ParseSize(v, o); }},
         {"--screenshot", [](const E& v, O& o, E&) { return NotEmpty(v, o.screenshot); }},
         {"--at", [](const E& v, O& o, E& e) { return InRange(v, 0.0, kMaxScreenshotAt, o.screenshotAt, e); }},
@@ -141,10 +144,12 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (arg == "--windowed") {
             outcome.options.fullscreen = false;
+            outcome.options.recordedArgs.push_back(arg);
             continue;
         }
         if (auto flag = FlagOptions().find(arg); flag != FlagOptions().end()) {
             outcome.options.*(flag->second) = true;
+            outcome.options.recordedArgs.push_back(arg);
             continue;
         }
         auto option = ValueOptions().find(arg);
@@ -157,6 +162,10 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
             return outcome;
         }
         const std::string& value = args[++i];
+        if (arg != "--record" && arg != "--replay" && arg != "--monkey") {
+            outcome.options.recordedArgs.push_back(arg);
+            outcome.options.recordedArgs.push_back(value);
+        }
         std::string why;
         if (!option->second(value, outcome.options, why)) {
             outcome.error = why.empty() ? fmt::format("bad value '{}' for {}", value, arg)
@@ -188,8 +197,8 @@ std::string CommandLineHelp(const std::string& program) {
         "  --set KEY=VALUE      override a build setting\n"
         "  --assets DIR         data folder (default: share/hollowmere beside the binary's folder)\n"
         "  --windowed | --fullscreen, --size WxH\n"
-        "  --screenshot FILE --at SECONDS   save a picture of the running scene and exit\n"
-        "                       (JPEG when FILE ends in .jpg, else PNG)\n"
+        "  --screenshot FILE --at SECONDS   save a picture of the running scene and exit (not with\n"
+        "                       --headless; JPEG when FILE ends in .jpg, else PNG)\n"
         "  --debug              debug overlay and log\n"
         "  --help, --version\n",
         program);

@@ -33,6 +33,9 @@ struct AppOptions {
     // Writes the run's seed, settings and input to a file / plays one back.
     std::optional<std::string> record;
     std::optional<std::string> replay;
+    // The arguments as given, without --record, --replay and --monkey: what a recording keeps to
+    // start the same run again.
+    std::vector<std::string> recordedArgs;
 };
 
 // Limits of the numeric options: a run must end, and a screenshot be taken, within them.

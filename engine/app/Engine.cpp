@@ -91,16 +91,26 @@ bool Engine::Step() {
     return true;
 }
 
-void Engine::Run(const std::function<bool(const RunProgress&)>& stop, RunStats* stats) {
+void Engine::Run(const std::function<bool(const RunProgress&)>& stop, RunStats* stats, const RunHooks& hooks) {
     RunProgress progress;
     while (!stop(progress)) {
         const auto begin = std::chrono::steady_clock::now();
+        if (hooks.beforeEvents) hooks.beforeEvents(progress);
         if (!backend_->PollEvents()) break;
         const float dt = backend_->NextFrameTime();
-        Frame(dt);
+        if (hooks.beforeFrame) hooks.beforeFrame(progress, dt);
+        try {
+            Frame(dt);
+        } catch (const std::exception& e) {
+            if (!hooks.frameThrew) throw;
+            hooks.frameThrew(progress, e);
+        }
         progress.simulatedSeconds += dt;
         ++progress.frames;
-        if (stats) stats->FrameDone(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), dt);
+        if (hooks.afterFrame) hooks.afterFrame(progress);
+        if (stats)
+            stats->FrameDone(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(),
+                             dt);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The frame loop and the scene flow. One Engine exists at a time.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +17,16 @@ namespace engine {
 struct RunProgress {
     std::uint64_t frames = 0;
     double simulatedSeconds = 0.0;
+};
+
+// What a caller of the run loop adds around each frame: input from elsewhere than the window (a
+// monkey, a recording) and a look at the finished frame. Each may be left empty.
+struct RunHooks {
+    std::function<void(const RunProgress&)> beforeEvents;            // before the window's events are read
+    std::function<void(const RunProgress&, float dt)> beforeFrame;   // after them, before the frame runs
+    std::function<void(const RunProgress&)> afterFrame;              // progress counts the frame just run
+    // A frame that threw past the scene's own guards; the loop goes on unless `stop` says otherwise.
+    std::function<void(const RunProgress&, const std::exception&)> frameThrew;
 };
 
 struct EngineConfig {
@@ -57,8 +68,9 @@ public:
     bool Step();
     // The run loop of the game, the same headless, windowed and for screenshots: Step until
     // the backend quits or `stop` is true (asked before every frame). Each frame's wall time
-    // and length go into `stats` when given.
-    void Run(const std::function<bool(const RunProgress&)>& stop, RunStats* stats = nullptr);
+    // and length go into `stats` when given; `hooks` run around each frame.
+    void Run(const std::function<bool(const RunProgress&)>& stop, RunStats* stats = nullptr,
+             const RunHooks& hooks = {});
     void NotifyApplicationPause(bool paused);
 
 private:

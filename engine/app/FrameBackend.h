@@ -1,5 +1,8 @@
 #pragma once
 // What the frame loop needs of a platform: events in, pictures out, and the frame's length.
+#include <cstddef>
+#include <vector>
+
 namespace engine {
 
 class Scene;
@@ -25,6 +28,21 @@ public:
 
 private:
     float frameTime_;
+};
+
+// A recorded window run played back headless: each frame as long as it was.
+class ReplayBackend final : public FrameBackend {
+public:
+    ReplayBackend(std::vector<float> frameTimes, float afterThem)
+        : frameTimes_(std::move(frameTimes)), afterThem_(afterThem) {}
+    bool PollEvents() override { return true; }
+    void Render(Scene&) override {}
+    float NextFrameTime() override { return next_ < frameTimes_.size() ? frameTimes_[next_++] : afterThem_; }
+
+private:
+    std::vector<float> frameTimes_;
+    std::size_t next_ = 0;
+    float afterThem_;
 };
 
 }  // namespace engine

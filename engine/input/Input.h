@@ -82,6 +82,8 @@ public:
     static void TouchUp(int fingerId, glm::vec2 position);
     // Everything released; cursor free (a fresh engine, or tests).
     static void Reset();
+    // The whole model, to compare what a backend changed (recordings).
+    static const detail::InputState& state() { return state_; }
 
 private:
     static constexpr int kButtons = kMouseButtons;

@@ -57,8 +57,10 @@ std::size_t TooDeepAt(std::string_view text, int maxDepth) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
@@ -95,12 +97,19 @@ std::string Reason(const std::string& what) {
 
 }  // namespace
 
-std::optional<json> ParseJsonText(std::string_view text, std::string_view source, std::string& error, int maxDepth) {
+std::optional<json> ParseJsonText(std::string_view text, std::string_view source, std::string& error,
+                                  int maxDepth) {
     json result;
     BoundedBuilder builder(result, maxDepth);
-    const bool ok = json::sax_parse(text.begin(), text.end(), &builder, json::input_format_t::json, true, false);
+    const bool ok =
+        json::sax_parse(text.begin(), text.end(), &builder, json::input_format_t::json, true, false);
     if (ok && !builder.is_errored()) return result;
-    if (builder.tooDeep()) builder.SetPosition(TooDeepAt(text, maxDepth));
+    // The parser stops just past the token it could not take; point at the token's last character.
+    if (builder.tooDeep()) {
+        builder.SetPosition(TooDeepAt(text, maxDepth));
+    } else if (builder.position() > 0) {
+        builder.SetPosition(builder.position() - 1);
+    }
     const std::string why = builder.tooDeep() ? builder.why() : "not valid JSON: " + Reason(builder.why());
     error = fmt::format("{}: {}: {}", source, Place(text, builder.position()), why);
     return std::nullopt;

@@ -17,8 +17,8 @@ namespace engine {
 inline constexpr int kMaxJsonDepth = 64;
 
 // The value in `text`, or none with `error` set to "<source>: line L, column C: <why>".
-std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string_view source, std::string& error,
-                                            int maxDepth = kMaxJsonDepth);
+std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string_view source,
+                                            std::string& error, int maxDepth = kMaxJsonDepth);
 
 // The same for a whole file; a file that cannot be read is an error too.
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, std::string& error,

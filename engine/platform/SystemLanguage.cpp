@@ -94,7 +94,8 @@ std::string ChineseVariant(const LocaleParts& parts) {
 bool IsKnownLanguageName(std::string_view name) {
     if (name == "Chinese" || name == "ChineseSimplified" || name == "ChineseTraditional" || name == "Unknown")
         return true;
-    return std::any_of(kLanguages.begin(), kLanguages.end(), [name](const LanguageName& l) { return l.name == name; });
+    return std::any_of(kLanguages.begin(), kLanguages.end(),
+                       [name](const LanguageName& l) { return l.name == name; });
 }
 
 std::string LanguageFromLocale(std::string_view locale) {

@@ -45,8 +45,12 @@ Folders& Found() {
     return folders;
 }
 
-fs::path& Root() { return Found().data; }
-fs::path& GeneratedRoot() { return Found().generated; }
+fs::path& Root() {
+    return Found().data;
+}
+fs::path& GeneratedRoot() {
+    return Found().generated;
+}
 
 }  // namespace
 
@@ -57,9 +61,13 @@ fs::path FindDataFolder() {
     return {};
 }
 
-fs::path InstalledDataFolder() { return HM_INSTALL_DATA_DIR; }
+fs::path InstalledDataFolder() {
+    return HM_INSTALL_DATA_DIR;
+}
 
-const fs::path& AssetsRoot() { return Root(); }
+const fs::path& AssetsRoot() {
+    return Root();
+}
 
 void SetAssetsRoot(fs::path root) {
     std::error_code ec;
@@ -68,7 +76,11 @@ void SetAssetsRoot(fs::path root) {
     if (ownGenerated) GeneratedRoot() = Root() / "generated";
 }
 
-const fs::path& GeneratedAssetsRoot() { return GeneratedRoot(); }
-void SetGeneratedAssetsRoot(fs::path root) { GeneratedRoot() = std::move(root); }
+const fs::path& GeneratedAssetsRoot() {
+    return GeneratedRoot();
+}
+void SetGeneratedAssetsRoot(fs::path root) {
+    GeneratedRoot() = std::move(root);
+}
 
 }  // namespace engine

@@ -86,6 +86,11 @@ bool ResourceStore::TemplateExists(std::string_view path) const {
     return IsSafeResourcePath(path) && std::filesystem::exists(TemplateFile(path));
 }
 
+bool ResourceStore::SceneExists(std::string_view name) {
+    std::error_code ec;
+    return IsSafeResourcePath(name) && std::filesystem::exists(SceneFile(name), ec);
+}
+
 std::optional<SceneData> ResourceStore::LoadScene(std::string_view name) {
     if (!IsSafeResourcePath(name)) {
         LogError("Resources", "refused scene name \"{}\"", name);

@@ -23,6 +23,8 @@ public:
     // JSON. Faults inside a good file are logged once, when it is first read.
     const TemplateData* LoadTemplate(std::string_view path);
     bool TemplateExists(std::string_view path) const;
+    // Whether a scene file of that name is there to load (it may still be bad inside).
+    static bool SceneExists(std::string_view name);
     std::optional<SceneData> LoadScene(std::string_view name);
 
     // How often LoadTemplate was asked, and how often it went to disk.

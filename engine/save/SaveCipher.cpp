@@ -92,7 +92,8 @@ std::optional<SaveSalt> NewSaveSalt() {
     return std::nullopt;
 }
 
-std::optional<std::string> SealSave(std::string_view plaintext, std::string_view password, const SaveSalt& salt) {
+std::optional<std::string> SealSave(std::string_view plaintext, std::string_view password,
+                                    const SaveSalt& salt) {
     Iv iv{};
     if (!RandomSource()(iv.data(), iv.size())) {
         LogError("Save", "the system random source failed: not saving, the previous save stays");

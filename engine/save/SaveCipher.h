@@ -24,7 +24,8 @@ std::optional<SaveSalt> NewSaveSalt();
 // Encrypts `plaintext` with AES-256-GCM under a key derived from `password` and `salt` (PBKDF2-HMAC-SHA256,
 // 100,000 iterations), with a new random IV. The key is derived once per (password, salt) per process.
 // None (logged) when no random IV can be had: a repeated IV under one key would give the plaintext away.
-std::optional<std::string> SealSave(std::string_view plaintext, std::string_view password, const SaveSalt& salt);
+std::optional<std::string> SealSave(std::string_view plaintext, std::string_view password,
+                                    const SaveSalt& salt);
 
 struct OpenedSave {
     std::string plaintext;

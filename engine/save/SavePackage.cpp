@@ -47,16 +47,18 @@ bool IsEntry(const json& entry) {
     return type.is_string() && HoldsType(entry["value"], type.get<std::string>());
 }
 
-// The entries of a decrypted file, or none when its content is not what Save() writes. Records nest
-// no deeper than the JSON reader's limit, so copying them cannot exhaust the stack.
-std::optional<json> ParseEntries(const std::string& plaintext, const std::filesystem::path& file) {
-    std::string error;
-    std::optional<json> entries = ParseJsonText(plaintext, file.string(), error);
-    if (!entries) LogWarning(kLog, "{}", error);
-    if (!entries || !entries->is_object()) return std::nullopt;
-    for (const auto& item : entries->items())
-        if (!IsEntry(item.value())) return std::nullopt;
-    return entries;
+// The entries of a decrypted file, or none (with `why`) when its content is not what Save() writes.
+// Records nest no deeper than the JSON reader's limit, so copying them cannot exhaust the stack.
+std::optional<json> ParseEntries(const std::string& plaintext, const std::filesystem::path& file, std::string& why) {
+    std::optional<json> entries = ParseJsonText(plaintext, file.string(), why);
+    if (!entries) return std::nullopt;
+    if (entries->is_object()) {
+        bool typed = true;
+        for (const auto& item : entries->items()) typed = typed && IsEntry(item.value());
+        if (typed) return entries;
+    }
+    why = fmt::format("{} does not hold typed values", file.string());
+    return std::nullopt;
 }
 
 std::filesystem::path AsideName(const std::filesystem::path& file, int attempt) {
@@ -202,11 +204,11 @@ bool SavePackage::LoadFrom(const std::filesystem::path& file) {
     std::optional<std::string> bytes = ReadWholeFile(file);
     if (!bytes) return false;
     std::optional<OpenedSave> opened = OpenSave(*bytes, settings_.password);
-    std::optional<json> entries = opened ? ParseEntries(opened->plaintext, file) : std::nullopt;
+    std::string why = fmt::format("{} is damaged or sealed with another password", file.string());
+    std::optional<json> entries = opened ? ParseEntries(opened->plaintext, file, why) : std::nullopt;
     if (!entries) {
         std::filesystem::path aside = MoveAside(file);
-        LogWarning(kLog, "{} is damaged or sealed with another password; treated as absent, kept as {}",
-                   file.string(), aside.string());
+        LogWarning(kLog, "{}; treated as absent, kept as {}", why, aside.string());
         return false;
     }
     entries_ = std::move(*entries);

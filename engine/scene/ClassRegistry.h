@@ -114,6 +114,26 @@ public:
         return *this;
     }
 
+    // A number that must lie within [low, high]: a value outside is an error naming the range, and
+    // the field keeps its default.
+    template <class V, class Owner>
+    requires std::is_base_of_v<Owner, T> && std::is_arithmetic_v<V> ClassBuilder& Field(std::string name,
+                                                                                        V Owner::*member,
+                                                                                        V low, V high) {
+        Field(std::move(name), member);
+        if (!info_) return *this;
+        FieldInfo& field = info_->fields.back();
+        field.read = [read = std::move(field.read), low, high](Component* c, const nlohmann::json& j,
+                                                               const FieldContext& ctx, std::string& error) {
+            if (j.is_number() && !(j.get<double>() >= low && j.get<double>() <= high)) {
+                error = fmt::format("expected a number from {} to {}", low, high);
+                return false;
+            }
+            return read(c, j, ctx, error);
+        };
+        return *this;
+    }
+
     template <class R, class Owner>
         requires std::is_base_of_v<Owner, T>
     ClassBuilder& Operation(std::string name, R (Owner::*method)()) {

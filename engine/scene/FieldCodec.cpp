@@ -12,7 +12,8 @@ namespace {
 
 // A JSON number a float field can hold: within float range, so it stays finite once narrowed.
 bool FitsFloat(const nlohmann::json& j) {
-    return j.is_number() && std::abs(j.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
+    return j.is_number() &&
+           std::abs(j.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
 }
 
 bool ReadFloats(const nlohmann::json& j, float* out, std::size_t count, std::string& error) {
@@ -43,7 +44,8 @@ bool FieldCodec<bool>::Read(const nlohmann::json& j, bool& out, const FieldConte
 
 bool FieldCodec<int>::Read(const nlohmann::json& j, int& out, const FieldContext&, std::string& error) {
     const bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= std::numeric_limits<int>::max()
-                                             : j.is_number_integer() && j.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                             : j.is_number_integer() &&
+                                                   j.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
                                                    j.get<std::int64_t>() <= std::numeric_limits<int>::max();
     if (!fits) {
         error = "expected a whole number within 32-bit range";

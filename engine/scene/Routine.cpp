@@ -3,11 +3,13 @@
 #include <exception>
 
 #include "engine/log/Log.h"
+#include "engine/scene/Faults.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 
 void Routine::promise_type::unhandled_exception() {
+    Faults::Count();
     try {
         throw;
     } catch (const std::exception& e) {

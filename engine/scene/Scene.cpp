@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/log/Log.h"
+#include "engine/scene/Faults.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 
@@ -21,6 +22,7 @@ void Guarded(const Component& component, const char* phase, Fn&& fn) {
     try {
         fn();
     } catch (const std::exception& e) {
+        Faults::Count();
         LogError("Scene", "{} of {} on '{}' failed: {}", phase, component.className(),
                  component.gameObject().name(), e.what());
     }
@@ -231,7 +233,8 @@ void Scene::RunSystems(FramePhase phase, float dt) {
 }
 
 void Scene::RunSystemsUpdate(float dt) {
-    for (FramePhase phase : {FramePhase::Update, FramePhase::Animation, FramePhase::Navigation, FramePhase::Ui})
+    for (FramePhase phase :
+         {FramePhase::Update, FramePhase::Animation, FramePhase::Navigation, FramePhase::Ui})
         RunSystems(phase, dt);
 }
 

@@ -17,9 +17,9 @@ enum class FramePhase {
     Audio,       // after the behaviours' LateUpdate: listener, sources, one-shots
     Late,        // last look at the finished frame (cameras and lights gathered for drawing)
 };
-inline constexpr FramePhase kFramePhases[] = {FramePhase::FixedStep, FramePhase::Update,     FramePhase::Animation,
-                                              FramePhase::Navigation, FramePhase::Ui,        FramePhase::Audio,
-                                              FramePhase::Late};
+inline constexpr FramePhase kFramePhases[] = {
+    FramePhase::FixedStep, FramePhase::Update, FramePhase::Animation, FramePhase::Navigation,
+    FramePhase::Ui,        FramePhase::Audio,  FramePhase::Late};
 const char* FramePhaseName(FramePhase phase);
 
 class SceneSystem {

@@ -13,7 +13,8 @@ bool IsBreakingSpace(char32_t cp) {
 // them unless asked for strict breaking, which libunibreak does not offer. Japanese typesetting
 // keeps them with the kana before, as the strict rules do.
 bool IsSmallKanaOrLongMark(char32_t cp) {
-    static constexpr std::u32string_view kSmall = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーｧｨｩｪｫｬｭｮｯｰ";
+    static constexpr std::u32string_view kSmall =
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーｧｨｩｪｫｬｭｮｯｰ";
     return kSmall.find(cp) != std::u32string_view::npos || (cp >= 0x31F0 && cp <= 0x31FF);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The one routine every scene change runs: the loading screen, one second, then the scene.
-// Start it on the behaviour that asks: StartRoutine(ChangeScene("Main")).
+// Start it on the behaviour that asks: StartRoutine(ChangeScene("Main")). The wait and the load run
+// on the loading screen, so they go on if the asking screen closes meanwhile.
 #include <string>
 
 #include "engine/scene/Routine.h"

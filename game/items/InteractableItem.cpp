@@ -4,7 +4,6 @@
 
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/CharacterController.h"
 #include "engine/scene/ClassRegistry.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
@@ -13,8 +12,7 @@
 #include "game/core/ResourcePaths.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/items/BackpackManager.h"
-#include "game/player/CanvasFPSController.h"
-#include "game/player/FPSController.h"
+#include "game/items/Hand.h"
 
 namespace game {
 namespace {
@@ -54,10 +52,9 @@ void InteractableItem::_Take(const std::string& itemName) {
 
 void InteractableItem::_TakeInHand(const std::string& itemName) {
     const glm::vec3 where = transform().position();
-    VariblesGlobal::_ItemInHand = itemName;
+    Hand::Hold(itemName);
     _Destroy();
-    FPSController* player = FPSController::instance.get();
-    engine::Transform* hand = player && player->FPSHand ? &player->FPSHand->transform() : nullptr;
+    engine::Transform* hand = FPSHand::instance ? &FPSHand::instance->transform() : nullptr;
     if (hand) {
         if (engine::GameObject* copy = InstantiateCached(ItemTemplatePath(itemName), hand->position(), hand->rotation(), hand)) {
             copy->transform().setLocalPosition(glm::vec3(0.0f));
@@ -74,7 +71,6 @@ void InteractableItem::_TakeInHand(const std::string& itemName) {
             _ChangeLayerRecursively(copy->transform(), engine::Layers::NameToLayer("FPS"));
         }
     }
-    if (CanvasFPSController* hud = CanvasFPSController::instance.get()) hud->_ShowDrop();
     _CreateUi();
     PlaySoundAt("E/Sounds/Item", where);
 }
@@ -90,12 +86,8 @@ bool InteractableItem::_TakeInBackPack(const std::string& itemName) {
 engine::GameObject* InteractableItem::_DropObjectFromHand() {
     if (VariblesGlobal::_ItemInHand.empty()) return nullptr;
     engine::GameObject* dropped = nullptr;
-    if (FPSController* player = FPSController::instance.get()) {
-        glm::vec3 feet = player->transform().position();
-        if (engine::CharacterController* capsule = player->m_CharacterController.get()) {
-            feet = capsule->transform().position();
-            feet.y = capsule->bounds().min.y;
-        }
+    glm::vec3 feet;
+    if (FPSHand::instance && FPSHand::instance->DropPoint(feet)) {
         dropped = InstantiateCached(ItemTemplatePath(VariblesGlobal::_ItemInHand));
         if (dropped) dropped->transform().setPosition(feet);
     }
@@ -106,14 +98,7 @@ engine::GameObject* InteractableItem::_DropObjectFromHand() {
 void InteractableItem::_DestroyObjectFromHand() { ClearHand(); }
 
 void InteractableItem::ClearHand() {
-    if (FPSController* player = FPSController::instance.get()) {
-        if (FPSHand* hand = player->FPSHand.get()) {
-            const std::vector<engine::Transform*> copies = hand->transform().children();
-            for (engine::Transform* copy : copies) hand->scene().Destroy(copy->gameObject());
-        }
-    }
-    VariblesGlobal::_ItemInHand.clear();
-    if (CanvasFPSController* hud = CanvasFPSController::instance.get()) hud->_HideDrop();
+    Hand::Clear();
     _DestroyUi();
 }
 

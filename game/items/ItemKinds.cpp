@@ -5,10 +5,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameConstants.h"
 #include "game/core/PrefabManager.h"
 #include "game/core/VariblesGlobal.h"
-#include "game/player/CanvasFPSController.h"
-#include "game/player/FPSController.h"
+#include "game/items/Hand.h"
 
 namespace game {
 
@@ -21,15 +21,26 @@ void Lighter::_CreateUi() {
     if (engine::GameObject* f = flame.get()) f->SetActive(true);
 }
 
+void MolotovСocktail::Start() {
+    PickupItem::Start();
+    if (engine::GameObject* f = flame.get()) f->SetActive(false);
+}
+
+bool QuickUseKeyAllowed() {
+    const FPSHand* hand = FPSHand::instance.get();
+    return !VariblesGlobal::_GamePause && hand && hand->playing && hand->playing();
+}
+
 void Backpack::_Action() {
     const glm::vec3 where = transform().position();
-    if (CanvasFPSController* hud = CanvasFPSController::instance.get()) hud->_ShowBackPackIco();
+    // The HUD follows this and puts up the backpack button with its store.
+    EventManager::TriggerEvent("BackpackFound");
     _Destroy();
     InstantiateCached("E/Sounds/Item", where, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 void QuickUseScreen::Update() {
-    if (engine::Input::GetKeyDown(engine::Key::Q)) _Click();
+    if (engine::Input::GetKeyDown(engine::Key::Q) && QuickUseKeyAllowed()) _Click();
 }
 
 void QuickUseScreen::_Click() {
@@ -37,9 +48,8 @@ void QuickUseScreen::_Click() {
         ++VariblesGlobal::_Lifes;
         EventManager::TriggerEvent("ChangeLifes");
     }
-    if (FPSController* player = FPSController::instance.get()) {
-        player->SpeedBoost = effect_.boost;
-        player->SpeedBoostTime = static_cast<float>(engine::Time::time()) + effect_.seconds;
+    if (FPSHand* hand = FPSHand::instance.get(); hand && hand->speedBoost) {
+        hand->speedBoost(effect_.boost, static_cast<float>(engine::Time::time()) + effect_.seconds);
     }
     gameObject().SetActive(false);
     scene().Destroy(gameObject());
@@ -88,7 +98,9 @@ void RegisterItemKinds() {
     AddKind<Wrench>("Wrench");
     AddKind<Grenade>("Grenade");
     AddKind<GrenadeTrap>("GrenadeTrap");
-    AddKind<MolotovСocktail>("MolotovСocktail");
+    engine::ClassRegistry::Global()
+        .Add<MolotovСocktail, InteractableItem>("MolotovСocktail")
+        .Field("flame", &MolotovСocktail::flame);
     AddKind<SmokeBomb>("SmokeBomb");
     AddKind<DetectorDvijeniya>("DetectorDvijeniya");
     AddKind<DetectorDvijeniyaHead>("DetectorDvijeniyaHead");

@@ -37,7 +37,6 @@ class Wood final : public PickupItem {};
 class Wrench final : public PickupItem {};
 class Grenade final : public PickupItem {};
 class GrenadeTrap final : public PickupItem {};
-class MolotovСocktail final : public PickupItem {};
 class SmokeBomb final : public PickupItem {};
 class DetectorDvijeniya final : public PickupItem {};
 class DetectorDvijeniyaHead final : public PickupItem {};
@@ -52,6 +51,20 @@ public:
 protected:
     void Start() override;
 };
+
+// The fire bottle: a bottle lying in the world shows no burning wick; the copy in the hand does
+// (its template's wick is lit).
+class MolotovСocktail final : public PickupItem {
+public:
+    engine::Ref<engine::GameObject> flame;
+
+protected:
+    void Start() override;
+};
+
+// The quick-use keys act only while the player plays: not hidden, dead or winning, nor behind a
+// screen that pauses the game.
+bool QuickUseKeyAllowed();
 
 // Using the backpack lying in the level switches the HUD's store on.
 class Backpack final : public InteractableItem {

@@ -4,9 +4,10 @@
 #include "game/items/BackpackManager.h"
 #include "game/items/CanvasBackPack.h"
 #include "game/items/CanvasCraft.h"
-#include "game/items/IngredientManager.h"
+#include "game/items/Door.h"
 #include "game/items/InteractableItem.h"
 #include "game/items/ItemKinds.h"
+#include "game/items/Locks.h"
 #include "game/items/Vice.h"
 
 namespace game {
@@ -16,9 +17,10 @@ void RegisterItems() {
     RegisterInteractableItem();
     RegisterItemKinds();
     RegisterCanvasBackPack();
+    RegisterDoor();
+    RegisterLocks();
     RegisterVice();
     RegisterCanvasCraft();
-    RegisterIngredientManager();
 }
 
 }  // namespace game

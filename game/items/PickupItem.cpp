@@ -76,15 +76,14 @@ const Row kSpecs[] = {
     Row("Thread", 0.08f).AdjustAfterSpawn().Adjust(kTurn, 0.08f).Corrects(Correct::Readjust),
     Row("Wood", 0.04f).MarkerFromCaller(),
     Row("Wrench", 0.03f).MarkerFromCaller(),
-    // The throwables and traps take themselves like any pick-up; their throwing comes with
-    // their own screens.
-    Row::NotPlaced("Grenade"),
-    Row::NotPlaced("GrenadeTrap"),
-    Row::NotPlaced("MolotovСocktail"),
-    Row::NotPlaced("SmokeBomb"),
-    Row::NotPlaced("DetectorDvijeniya"),
-    Row::NotPlaced("DetectorDvijeniyaHead"),
-    Row::NotPlaced("DetectorDvijeniyaLegs"),
+    // The devices lie on their side, raised once by their height; holding one opens its screen.
+    Row("Grenade", 0.1f).AdjustAfterSpawn().Adjust(kTurn, 0.12f).Corrects(Correct::Readjust).Screen("E/UI/CanvasGrenade"),
+    Row("GrenadeTrap", 0.1f).AdjustAfterSpawn().Adjust(kTurn, 0.1f).Screen("E/UI/CanvasGrenadeTrap"),
+    Row("MolotovСocktail", 0.14f).AdjustAfterSpawn().Adjust(kTurn, 0.14f).Screen("E/UI/CanvasMolotovСocktail"),
+    Row("SmokeBomb", 0.14f).AdjustAfterSpawn().Adjust(kTurn, 0.14f).Screen("E/UI/CanvasSmokeBomb"),
+    Row("DetectorDvijeniya", 0.01f).AdjustAfterSpawn().Adjust(kTurn, 0.01f).Screen("E/UI/CanvasDetectorDvijeniya"),
+    Row("DetectorDvijeniyaHead", 0.01f).AdjustAfterSpawn().Adjust(kTurn, 0.05f).Corrects(Correct::Readjust),
+    Row("DetectorDvijeniyaLegs", 0.01f).AdjustAfterSpawn().Adjust(kTurn, 0.1f).Corrects(Correct::Readjust),
 };
 
 const PickupSpec kUnknown = Row::NotPlaced("").spec;

@@ -58,7 +58,9 @@ constexpr std::array kKeys = {
 
 }  // namespace
 
-std::span<const SettingKey> SettingKeys() { return kKeys; }
+std::span<const SettingKey> SettingKeys() {
+    return kKeys;
+}
 
 std::string SettingsAndExitCodesHelp() {
     std::string text = "\nSettings (--set KEY=VALUE; shown with their defaults):\n";

@@ -14,6 +14,7 @@
 #include "game/frontend/CanvasSetup.h"
 #include "game/items/BackpackManager.h"
 #include "game/items/CanvasBackPack.h"
+#include "game/items/Hand.h"
 #include "game/items/InteractableItem.h"
 #include "game/player/FPSController.h"
 
@@ -38,6 +39,10 @@ void CanvasFPSController::Start() {
     Show(_Target, true);
     _UpdateUiLifes();
     EventManager::Subscribe("ChangeLifes", EventCallback::Bind(*this, &CanvasFPSController::ChangeLifes));
+    // The inventory announces what the hand holds and when the backpack is found.
+    EventManager::Subscribe("HandChanged", EventCallback::Bind(*this, &CanvasFPSController::FollowHand));
+    EventManager::Subscribe("BackpackFound",
+                            EventCallback::Bind(*this, &CanvasFPSController::_ShowBackPackIco));
 }
 
 void CanvasFPSController::OnDestroy() {
@@ -111,6 +116,9 @@ void CanvasFPSController::_HideHand() {
     isShowhand = false;
 }
 
+void CanvasFPSController::FollowHand() {
+    Show(_DropObject, !Hand::Item().empty());
+}
 void CanvasFPSController::_ShowDrop() { Show(_DropObject, true); }
 void CanvasFPSController::_HideDrop() { Show(_DropObject, false); }
 

@@ -36,6 +36,8 @@ public:
     bool _ClickHand = false;
 
     void ChangeLifes() { _UpdateUiLifes(); }
+    // Shows the drop button while something is in hand.
+    void FollowHand();
     void _UpdateUiLifes();
     void hideControll();
     void showControll();

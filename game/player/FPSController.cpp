@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Joystick.h"
+#include "game/core/GameConstants.h"
 #include "game/core/Markers.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/items/InteractableItem.h"
@@ -43,6 +44,21 @@ void FPSController::Start() {
     RotateJoystick = scene().FindObjectOfType<engine::DynamicJoystick>();
     if (auto* look = RotateJoystick.get()) look->onDragFlag = [](bool moved) { Moved = moved; };
     m_CharacterController = gameObject().GetComponent<engine::CharacterController>();
+    if (game::FPSHand* hand = FPSHand.get()) {
+        game::FPSHand::instance = hand;
+        hand->body = gameObject();
+        hand->capsule = m_CharacterController;
+        hand->speedBoost = [self = engine::Ref<FPSController>(*this)](float boost, float until) {
+            if (FPSController* player = self.get()) {
+                player->SpeedBoost = boost;
+                player->SpeedBoostTime = until;
+            }
+        };
+        hand->playing = [self = engine::Ref<FPSController>(*this)] {
+            const FPSController* player = self.get();
+            return player && player->PlayerState == PlayerStateConstants::Norm;
+        };
+    }
     SpeedCurrent = SpeedWalk;
     MovePlayerToSpawnPoint();
     layerMaskIgnore = engine::Layers::GetMask({"Player", "Ignore Raycast"});

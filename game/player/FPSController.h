@@ -11,6 +11,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Ref.h"
+#include "game/items/Hand.h"
 
 namespace engine {
 class AudioListener;
@@ -22,9 +23,6 @@ class FixedJoystick;
 namespace game {
 
 class ModelsSounds;
-
-// The hand anchor under the camera; the hand copy of the held item is its child.
-class FPSHand final : public engine::Behaviour {};
 
 class FPSController : public engine::Behaviour {
 public:

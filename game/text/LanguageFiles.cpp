@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -22,11 +23,11 @@ struct LanguageFile {
     std::map<std::string, Rows, std::less<>> tables;  // each table checked once, failures included
 };
 
-std::optional<nlohmann::json> ReadDocument(const std::filesystem::path& path) {
+std::optional<nlohmann::json> DocumentFromText(std::string_view text, const std::filesystem::path& path) {
     std::string error;
-    std::optional<nlohmann::json> document = engine::ReadJsonFile(path, error);
+    std::optional<nlohmann::json> document = engine::ParseJsonText(text, path.string(), error);
     if (!document) {
-        engine::LogWarning("Text", "{}; its texts are left out", error);
+        engine::LogWarning("Text", "not a JSON object of tables: {}; its texts are left out", error);
         return std::nullopt;
     }
     if (!document->is_object()) {
@@ -35,6 +36,17 @@ std::optional<nlohmann::json> ReadDocument(const std::filesystem::path& path) {
         return std::nullopt;
     }
     return document;
+}
+
+std::optional<nlohmann::json> ReadDocument(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        engine::LogWarning("Text", "cannot open {}; its texts are left out", path.string());
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return DocumentFromText(text.str(), path);
 }
 
 // Why a table section cannot be used, or "" when it can.
@@ -80,6 +92,13 @@ LanguageFile& FileFor(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+std::optional<std::vector<std::string>> LanguageRowsFromText(std::string_view text, std::string_view source,
+                                                             std::string_view table, int rowCount) {
+    const std::filesystem::path path(source);
+    const auto document = DocumentFromText(text, path);
+    return document ? ReadSection(*document, table, rowCount, path) : std::nullopt;
+}
 
 const std::vector<std::string>* LanguageRows(std::string_view language, std::string_view table,
                                              int rowCount) {

@@ -1,6 +1,7 @@
 #pragma once
 // The translated rows kept as data, one file per language: <assets>/text/<language>.json holds
 // {"<table>": {"0": "...", "1": "...", ...}, ...} in UTF-8.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,5 +13,9 @@ namespace game {
 // Each file is read once per process and each failure logged once ("[Text] ..."), so rebuilding the
 // tables after a language change costs no disk access. The pointer stays valid for the process.
 const std::vector<std::string>* LanguageRows(std::string_view language, std::string_view table, int rowCount);
+
+// The same check of one file's text, uncached; `source` names it in the log lines.
+std::optional<std::vector<std::string>> LanguageRowsFromText(std::string_view text, std::string_view source,
+                                                             std::string_view table, int rowCount);
 
 }  // namespace game

@@ -39,14 +39,15 @@ TEST(FrameOrder, PhasesRunInTheirFixedOrderWhateverTheCreationOrder) {
     engine::Engine engine;
     engine::Scene& scene = engine.NewEmptyScene("Order");
     // Made last phase first: only the declared phase may decide when a system runs.
-    CreateProbes<FramePhase::Late, FramePhase::Audio, FramePhase::Ui, FramePhase::Navigation, FramePhase::Animation,
-                 FramePhase::Update, FramePhase::FixedStep>(scene);
+    CreateProbes<FramePhase::Late, FramePhase::Audio, FramePhase::Ui, FramePhase::Navigation,
+                 FramePhase::Animation, FramePhase::Update, FramePhase::FixedStep>(scene);
     scene.CreateObject("Probe").AddComponent<BehaviourProbe>();
     engine.Frame(engine::Time::fixedDeltaTime());  // the probe starts in this first frame
     Calls().clear();
     engine.Frame(engine::Time::fixedDeltaTime());
-    const std::vector<std::string> expected = {"FixedUpdate", "fixed step", "Update",     "update", "animation",
-                                               "navigation",  "ui",         "LateUpdate", "audio",  "late"};
+    const std::vector<std::string> expected = {"FixedUpdate", "fixed step", "Update", "update",
+                                               "animation",   "navigation", "ui",     "LateUpdate",
+                                               "audio",       "late"};
     EXPECT_EQ(Calls(), expected);
 }
 

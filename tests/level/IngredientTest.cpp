@@ -25,7 +25,8 @@ protected:
         std::vector<game::InteractableItem*> out;
         for (auto* item : scene().FindObjectsOfType<game::InteractableItem>()) {
             if (item->className() != name || item->gameObject().destroyRequested()) continue;
-            if ((item->gameObject().GetComponent<game::IngredientDestroy>() != nullptr) == firstGeneration) out.push_back(item);
+            if ((item->gameObject().GetComponent<game::IngredientDestroy>() != nullptr) == firstGeneration)
+                out.push_back(item);
         }
         return out;
     }
@@ -42,9 +43,15 @@ TEST_F(Ingredients, NineteenAppearHalfASecondAfterPlayBeginsAtIngredientMarkers)
     Seconds(0.4f);
     EXPECT_TRUE(Lying("Grenade", true).empty()) << "nothing before half a second";
     Seconds(0.2f);
-    const std::map<std::string, int> expected = {
-        {"Thread", 2}, {"Grenade", 3}, {"insulatingTape", 2}, {"DetectorDvijeniyaLegs", 2},
-        {"DetectorDvijeniyaHead", 2}, {"Ingredient", 2}, {"EmptyBottle", 2}, {"Rag", 2}, {"BottleFire", 2}};
+    const std::map<std::string, int> expected = {{"Thread", 2},
+                                                 {"Grenade", 3},
+                                                 {"insulatingTape", 2},
+                                                 {"DetectorDvijeniyaLegs", 2},
+                                                 {"DetectorDvijeniyaHead", 2},
+                                                 {"Ingredient", 2},
+                                                 {"EmptyBottle", 2},
+                                                 {"Rag", 2},
+                                                 {"BottleFire", 2}};
     std::map<std::string, int> found;
     for (auto* marker : scene().FindObjectsOfType<game::IngredientDestroy>()) ++found[marker->_Name];
     EXPECT_EQ(found, expected);

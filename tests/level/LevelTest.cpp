@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "game/player/FPSController.h"
 #include "tests/level/LevelWorld.h"
+#include "tests/level/StationBot.h"
 #include "tests/level/Walker.h"
 
 namespace test {
@@ -97,32 +98,36 @@ TEST_F(Level, EnemiesReachEveryWaypointButNeverTheLoftOrTheCliff) {
     }
 }
 
-// Opens what the plan says stands in the way, after checking that it really does.
-void OpenTheWay(LevelWorld& level, Walker& walker, const PlanPlace& place) {
+// Clears what the plan says stands in the way, after checking that it really does.
+void OpenTheWay(Walker& walker, StationBot& bot, const PlanPlace& place) {
     if (place.clear.empty()) return;
     EXPECT_FALSE(walker.Reaches(place.place)) << place.name << " is reachable without clearing its way";
     for (const ClearStep& step : place.clear) {
-        std::printf("[walker] %s needs %s: %s\n", place.name.c_str(), step.path.c_str(), step.action.c_str());
-        level.Clear(step);
+        std::printf("[bot] %s: %s %s%s\n", place.name.c_str(), step.action.c_str(), step.path.c_str(),
+                    step.item.empty() ? "" : (" with " + step.item).c_str());
+        EXPECT_EQ(bot.Do(step), "") << "clearing the way to " << place.name;
+        walker.Rebake();
     }
-    level.engine.Frame(Walker::kFrame);
-    walker.Rebake();
 }
 
-TEST_F(Level, TheRealPlayerWalksToEveryMarkerFamilyWaypointAndEscape) {
+void UseThere(StationBot& bot, const PlanPlace& place) {
+    for (const ClearStep& step : place.use) {
+        std::printf("[bot] at %s: %s with %s\n", place.name.c_str(), step.path.c_str(), step.item.c_str());
+        EXPECT_EQ(bot.Do(step), "") << "at " << place.name;
+    }
+}
+
+TEST_F(Level, TheRealPlayerWalksToEveryMarkerFamilyWaypointAndClearsEveryStation) {
     StartPlay();
     game::FPSController* player = game::FPSController::instance.get();
     ASSERT_NE(player, nullptr);
-    for (const std::string& door : plan.ordinaryDoors) {
-        std::printf("[walker] opens %s\n", door.c_str());
-        Clear({door, "remove"});
-    }
     // The candle room's trap is played in its own scenario; here its door must not drop
     // behind a walker that only checks the room can be reached.
-    Clear({"CandleRoom/Candles", "remove"});
+    Object("CandleRoom/Candles").SetActive(false);
     engine.Frame(Walker::kFrame);
     Walker walker(engine, *player);
     walker.Rebake();
+    StationBot bot(*this, walker);
     const glm::vec3 spawn = walker.feet();
 
     // No item may be placed where it cannot be fetched with only the unlocked doors open.
@@ -137,20 +142,24 @@ TEST_F(Level, TheRealPlayerWalksToEveryMarkerFamilyWaypointAndEscape) {
     }
     for (glm::vec3 p : MarkerPositions("PointBot")) tour.emplace_back("PointBot", p);
 
+    ASSERT_EQ(bot.FetchBackpack(), "");
     // Visit them nearest first.
     while (!tour.empty()) {
         const glm::vec3 at = walker.feet();
         auto next = std::min_element(tour.begin(), tour.end(), [&](const auto& a, const auto& b) {
             return glm::distance(a.second, at) < glm::distance(b.second, at);
         });
-        EXPECT_EQ(walker.WalkTo(next->second), "") << "walking to " << next->first;
+        EXPECT_EQ(walker.WalkTo(next->second), "")
+            << "walking to " << next->first << " at (" << next->second.x << ", " << next->second.y << ", "
+            << next->second.z << ")";
         tour.erase(next);
     }
 
     for (const auto* list : {&plan.stations, &plan.routes}) {
         for (const PlanPlace& place : *list) {
-            OpenTheWay(*this, walker, place);
+            OpenTheWay(walker, bot, place);
             EXPECT_EQ(walker.WalkTo(place.place), "") << "walking to " << place.name;
+            UseThere(bot, place);
         }
     }
     std::printf("[walker] %ld frames, %.0f m walked\n", walker.framesWalked(), walker.metresWalked());

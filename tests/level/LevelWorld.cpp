@@ -4,12 +4,15 @@
 
 #include "engine/app/Settings.h"
 #include "engine/navigation/NavigationSystem.h"
-#include "engine/physics/Collider.h"
 #include "engine/resources/AssetsRoot.h"
+#include "engine/resources/Instantiate.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/scene/Scene.h"
 #include "game/core/EventManager.h"
+#include "game/core/ResourcePaths.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/items/BackpackManager.h"
+#include "game/items/InteractableItem.h"
 #include "game/main/GameSetup.h"
 #include "game/player/FPSController.h"
 
@@ -26,23 +29,22 @@ glm::vec3 Vec(const nlohmann::json& v) {
     return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
 }
 
+std::vector<ClearStep> Steps(const nlohmann::json& place, const char* list) {
+    std::vector<ClearStep> steps;
+    for (const auto& c : place.value(list, nlohmann::json::array())) {
+        steps.push_back({c["path"].get<std::string>(), c["action"].get<std::string>(), c.value("item", ""),
+                         c.value("backpack", std::vector<std::string>{})});
+    }
+    return steps;
+}
+
 std::vector<PlanPlace> Places(const nlohmann::json& list) {
     std::vector<PlanPlace> out;
     for (const auto& p : list) {
-        PlanPlace place{p["name"].get<std::string>(), Vec(p["place"]), {}};
-        for (const auto& c : p.value("clear", nlohmann::json::array()))
-            place.clear.push_back({c["path"].get<std::string>(), c["action"].get<std::string>()});
+        PlanPlace place{p["name"].get<std::string>(), Vec(p["place"]), Steps(p, "clear"), Steps(p, "use")};
         out.push_back(std::move(place));
     }
     return out;
-}
-
-template <class F>
-void ForEachDescendant(engine::GameObject& root, F&& f) {
-    for (engine::Transform* child : root.transform().children()) {
-        f(child->gameObject());
-        ForEachDescendant(child->gameObject(), f);
-    }
 }
 
 }  // namespace
@@ -106,26 +108,27 @@ engine::GameObject& LevelWorld::Object(const std::string& path) {
 }
 
 void LevelWorld::Clear(const ClearStep& step) {
-    engine::GameObject& target = Object(step.path);
-    if (step.action == "remove") {
-        // Doors swing out of the way, locks and broken things vanish: either way the way is free.
-        target.SetActive(false);
-    } else if (step.action == "repair-gap") {
-        // A mended gap becomes solid floor.
-        for (engine::Collider* c : target.GetComponentsInChildren<engine::Collider>(true))
-            c->setIsTrigger(false);
-    } else if (step.action == "repair-ladder") {
-        // The missing rungs come back and the board across the top goes.
-        ForEachDescendant(target, [](engine::GameObject& part) {
-            if (part.name() == "Blocker") {
-                part.SetActive(false);
-            } else if (!part.activeSelf()) {
-                part.SetActive(true);
-            }
-        });
-    } else {
+    if (step.action != "remove") {
         ADD_FAILURE() << "unknown clear action " << step.action << " for " << step.path;
+        return;
     }
+    Object(step.path).SetActive(false);
+}
+
+void LevelWorld::Hand(const std::string& item) {
+    if (game::VariblesGlobal::_ItemInHand == item) return;
+    game::InteractableItem::_DestroyObjectFromHand();
+    if (item.empty()) return;
+    engine::GameObject* handed = engine::Instantiate(game::ItemTemplatePath(item));
+    auto* kind = handed ? handed->GetComponent<game::InteractableItem>() : nullptr;
+    ASSERT_NE(kind, nullptr) << "no item template for " << item;
+    kind->_TakeInHand(item);
+}
+
+void LevelWorld::Store(const std::vector<std::string>& items) {
+    game::BackpackManager* backpack = game::BackpackManager::instance.get();
+    ASSERT_NE(backpack, nullptr) << "the player has not found the backpack";
+    for (const std::string& item : items) EXPECT_TRUE(backpack->AddItem(item, 1)) << item;
 }
 
 }  // namespace test

@@ -2,6 +2,7 @@
 // The level "Game0" loaded as the game loads it (bootstrap, cutscene skipped, player from its
 // template) and its plan (Game0.plan.json, generated beside it), for the level's tests.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,14 +15,21 @@
 namespace test {
 
 struct ClearStep {
-    std::string path;    // scene path of the door, lock or obstacle
-    std::string action;  // "remove", "repair-gap" or "repair-ladder"
+    ClearStep(std::string p, std::string a, std::string i = "", std::vector<std::string> b = {})
+        : path(std::move(p)), action(std::move(a)), item(std::move(i)), backpack(std::move(b)) {}
+
+    std::string
+        path;  // scene path of the door, lock, obstacle or machine; a group names each usable under it
+    std::string action;  // "use" (with `item` in hand) or "enter" (walk into the trigger volume)
+    std::string item;    // "" for an empty hand
+    std::vector<std::string> backpack;  // what must be stored for the use
 };
 
 struct PlanPlace {
     std::string name;
     glm::vec3 place{0.0f};
-    std::vector<ClearStep> clear;
+    std::vector<ClearStep> clear;  // before the place can be reached
+    std::vector<ClearStep> use;    // once there
 };
 
 struct LevelPlan {
@@ -45,8 +53,13 @@ public:
     // Item marker families (class names ending in PointSpawn, PointSpawn2, PointSpawn3).
     std::vector<std::string> ItemMarkerFamilies();
     engine::GameObject& Object(const std::string& path);
-    // Opens, breaks or mends what stands at `step.path`, as the player would with the right tool.
+    // For scenarios that only need a door out of the way: switches the object at `step.path` off (only
+    // "remove"). The chains' stations are cleared by the station bot, never this way.
     void Clear(const ClearStep& step);
+    // Test set-up: the player is handed `item` (it goes into the hand as if taken); "" empties the hand.
+    void Hand(const std::string& item);
+    // Test set-up: one of each is put into the backpack the player has found.
+    void Store(const std::vector<std::string>& items);
 
     engine::Scene& scene() { return engine.scene(); }
 

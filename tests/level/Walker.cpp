@@ -1,6 +1,9 @@
 #include "tests/level/Walker.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
@@ -8,10 +11,14 @@
 
 #include "engine/input/Input.h"
 #include "engine/navigation/NavGeometry.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/items/Door.h"
 #include "game/items/ItemKinds.h"
 #include "game/items/PickupItem.h"
 #include "game/player/FPSController.h"
@@ -36,12 +43,64 @@ bool Carried(const engine::GameObject& object) {
     return object.GetComponentInParent<game::PickupItem>() || object.GetComponentInParent<game::Backpack>();
 }
 
+// The enemies walk about: where one happens to stand at a bake is no wall.
+bool Walking(const engine::GameObject& object) {
+    for (const engine::Transform* t = &object.transform(); t; t = t->parent()) {
+        if (t->gameObject().CompareTag("Enemy") || t->gameObject().GetComponent<engine::NavMeshAgent>())
+            return true;
+    }
+    return false;
+}
+
+// The walker opens these as it meets them; a door whose lock stands blocks like a wall, and an open
+// leaf stands where it swung to.
+bool OpenableDoor(const engine::GameObject& object) {
+    const auto* door = object.GetComponent<game::Door>();
+    return door && !door->_Lock && !door->_Open;
+}
+
+constexpr const char* kDoorOpened = "door opened";
+
+// The view's centre: the camera, looking along its forward axis.
+const engine::Transform* View(const game::FPSController& player) {
+    const engine::GameObject* camera = player.MainCamera.get();
+    return camera ? &camera->transform() : nullptr;
+}
+
+std::optional<engine::RaycastHit> UseRay(const game::FPSController& player) {
+    const engine::Transform* view = View(player);
+    if (!view) return std::nullopt;
+    const auto ignore = engine::Layers::GetMask({"Player", "Ignore Raycast"});
+    return engine::Physics::Raycast(view->position(), view->forward(), game::FPSController::kUseDistance,
+                                    ~ignore);
+}
+
+// The middle of the target's solid colliders (of its triggers if it has no solid one).
+glm::vec3 MiddleOf(const engine::GameObject& target) {
+    for (bool triggers : {false, true}) {
+        engine::Aabb box{glm::vec3(1e9f), glm::vec3(-1e9f)};
+        bool any = false;
+        for (const engine::Collider* c : target.GetComponentsInChildren<engine::Collider>()) {
+            if (!c->isActiveAndEnabled() || c->isTrigger() != triggers) continue;
+            box.min = glm::min(box.min, c->bounds().min);
+            box.max = glm::max(box.max, c->bounds().max);
+            any = true;
+        }
+        if (any) return (box.min + box.max) * 0.5f;
+    }
+    return target.transform().position();
+}
+
 engine::NavGeometry WalkerGeometry(engine::Scene& scene) {
     engine::NavGeometry geometry;
     for (const engine::Collider* c : scene.FindObjectsOfType<engine::Collider>()) {
         if (!c->isActiveAndEnabled() || c->isTrigger() || dynamic_cast<const engine::CharacterController*>(c))
             continue;
-        if (c->bodyType() != engine::BodyType::Static || Carried(c->gameObject())) continue;
+        // Falling things are passing, not standing; moved doors and lids stand where they are.
+        if (c->bodyType() == engine::BodyType::Dynamic || Carried(c->gameObject()) ||
+            Walking(c->gameObject()))
+            continue;
+        if (OpenableDoor(c->gameObject())) continue;
         const glm::mat4 world = c->transform().localToWorldMatrix();
         if (const auto* box = dynamic_cast<const engine::BoxCollider*>(c)) {
             geometry.addBox(glm::translate(world, box->center()), box->size());
@@ -86,16 +145,133 @@ glm::vec3 Walker::feet() const {
     return player_.transform().position() - glm::vec3(0.0f, half, 0.0f);
 }
 
-void Walker::Step(glm::vec3 point) {
+namespace {
+
+// The controller turns by 0.3 degrees per pixel of mouse motion at sensitivity 1.
+float DegreesPerPixel() {
+    return 0.1f * 3.0f * game::VariblesGlobal::_SetupGameSensitivity;
+}
+
+}  // namespace
+
+bool Walker::Step(glm::vec3 point) {
     const glm::vec3 from = feet();
     const float yaw = glm::degrees(std::atan2(point.x - from.x, point.z - from.z));
-    // The controller turns the body by 0.3 degrees per pixel of mouse motion at sensitivity 1.
-    const float degreesPerPixel = 0.1f * 3.0f * game::VariblesGlobal::_SetupGameSensitivity;
-    engine::Input::AddMouseDelta({Wrap180(yaw - player_.bodyRotationX) / degreesPerPixel, 0.0f});
+    // Level view while walking, so the use ray meets doors.
+    engine::Input::AddMouseDelta(glm::vec2(Wrap180(yaw - player_.bodyRotationX), -player_.camRotationY) /
+                                 DegreesPerPixel());
     engine::Input::SetKey(engine::Key::W, true);
+    const bool pressed = OpenDoorAhead();
     engine_.Frame(kFrame);
+    if (pressed) engine::Input::SetKey(engine::Key::E, false);
     ++frames_;
     metres_ += Across(from, feet());
+    return pressed;
+}
+
+bool Walker::OpenDoorAhead() {
+    const auto hit = UseRay(player_);
+    if (!hit || hit->distance > 1.6f) return false;
+    const auto* door = hit->collider->gameObject().GetComponent<game::Door>();
+    if (!door || door->_Open || door->_Lock) return false;
+    engine::Input::SetKey(engine::Key::E, true);
+    return true;
+}
+
+void Walker::Aim(glm::vec3 point) {
+    const engine::Transform* view = View(player_);
+    if (!view) return;
+    for (int frame = 0; frame < 4; ++frame) {
+        const glm::vec3 d = point - view->position();
+        const float yaw = glm::degrees(std::atan2(d.x, d.z));
+        const float pitch = glm::degrees(std::atan2(d.y, glm::length(glm::vec2(d.x, d.z))));
+        engine::Input::AddMouseDelta(
+            glm::vec2(Wrap180(yaw - player_.bodyRotationX), pitch - player_.camRotationY) /
+            DegreesPerPixel());
+        engine_.Frame(kFrame);
+        ++frames_;
+    }
+}
+
+bool Walker::Aiming(const engine::GameObject& target) const {
+    const auto hit = UseRay(player_);
+    if (!hit) return false;
+    const engine::GameObject& aimed = hit->collider->gameObject();
+    // A locked door hands its use to its lock.
+    if (const auto* door = aimed.GetComponent<game::Door>();
+        door && door->_Lock && &door->_Lock->gameObject() == &target)
+        return true;
+    return &aimed == &target;
+}
+
+void Walker::PressUse() {
+    engine::Input::SetKey(engine::Key::E, true);
+    engine_.Frame(kFrame);
+    engine::Input::SetKey(engine::Key::E, false);
+    engine_.Frame(kFrame);
+    frames_ += 2;
+}
+
+void Walker::Wait(float seconds) {
+    for (float t = 0.0f; t < seconds; t += kFrame) {
+        engine_.Frame(kFrame);
+        ++frames_;
+    }
+}
+
+std::vector<glm::vec3> Walker::StandPoints(const engine::GameObject& target, glm::vec3 middle) {
+    constexpr float kEye = 1.35f;  // camera above the feet, standing
+    constexpr float kCrouchedEye = 0.6f;
+    engine::Aabb inside{glm::vec3(1e9f), glm::vec3(-1e9f)};
+    for (const engine::Collider* c : target.GetComponentsInChildren<engine::Collider>()) {
+        inside.min = glm::min(inside.min, c->bounds().min - 0.1f);
+        inside.max = glm::max(inside.max, c->bounds().max + 0.1f);
+    }
+    std::vector<std::pair<float, glm::vec3>> found;
+    for (float radius : {0.6f, 1.0f, 1.4f}) {
+        for (int i = 0; i < 16; ++i) {
+            const float a = glm::radians(22.5f * static_cast<float>(i));
+            // Floors from a little above the target's middle to 2.2 metres below it.
+            const glm::vec3 probe = middle + glm::vec3(radius * std::sin(a), -1.0f, radius * std::cos(a));
+            const auto point = query_ ? query_->nearestPoint(probe, {0.2f, 1.2f, 0.2f}) : std::nullopt;
+            if (!point) continue;
+            // Standing, or crouched under a low roof.
+            bool inReach = false;
+            for (float eyeHeight : {kEye, kCrouchedEye}) {
+                const glm::vec3 eye = *point + glm::vec3(0.0f, eyeHeight, 0.0f);
+                const bool eyeInside =
+                    glm::all(glm::greaterThan(eye, inside.min)) && glm::all(glm::lessThan(eye, inside.max));
+                inReach = inReach || (!eyeInside &&
+                                      glm::distance(eye, middle) < game::FPSController::kUseDistance - 0.2f);
+            }
+            if (!inReach) continue;
+            const engine::NavPath path = PathTo(*point);
+            if (path.status == engine::NavPathStatus::Complete) found.emplace_back(path.length(), *point);
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<glm::vec3> points;
+    for (const auto& [length, point] : found) points.push_back(point);
+    return points;
+}
+
+std::string Walker::UseAt(engine::GameObject& target) {
+    const glm::vec3 middle = MiddleOf(target);
+    const std::vector<glm::vec3> stands = StandPoints(target, middle);
+    std::string failure = fmt::format("no place to use {} at {} from", target.name(), Where(middle));
+    for (std::size_t i = 0; i < stands.size() && i < 6; ++i) {
+        if (failure = WalkTo(stands[i], 0.3f); !failure.empty()) continue;
+        // A door may have been opened with the use key on the way up to it.
+        if (const auto* door = target.GetComponent<game::Door>(); door && door->_Open) return {};
+        Aim(middle);
+        if (Aiming(target)) {
+            PressUse();
+            return {};
+        }
+        failure =
+            fmt::format("{} at {} is not under the aim from {}", target.name(), Where(middle), Where(feet()));
+    }
+    return failure;
 }
 
 std::string Walker::Follow(const engine::NavPath& path, glm::vec3 target, float tolerance) {
@@ -118,15 +294,20 @@ std::string Walker::Follow(const engine::NavPath& path, glm::vec3 target, float 
         } else if (++sinceProgress > 45) {
             return fmt::format("stuck at {} heading for {}", Where(at), Where(aim));
         }
-        Step(aim);
+        if (Step(aim)) {
+            // The open leaf now stands somewhere: plan again around it.
+            Wait(0.2f);
+            return kDoorOpened;
+        }
     }
     return fmt::format("out of time at {}", Where(feet()));
 }
 
 std::string Walker::WalkTo(glm::vec3 target, float tolerance) {
     std::string failure;
-    // A capsule pushed off the planned line gets one fresh plan from where it stands.
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    // A capsule pushed off the planned line, or held up by a body passing in the way, gets a fresh
+    // plan from where it stands a moment later; each door opened on the way gets one too.
+    for (int attempt = 0, doors = 0; attempt < 4 && doors < 12;) {
         const engine::NavPath path = PathTo(target);
         if (path.status != engine::NavPathStatus::Complete) {
             failure = fmt::format("no way from {} to {}", Where(feet()), Where(target));
@@ -134,6 +315,13 @@ std::string Walker::WalkTo(glm::vec3 target, float tolerance) {
         }
         failure = Follow(path, target, tolerance);
         if (failure.empty()) break;
+        if (failure == kDoorOpened) {
+            ++doors;
+            Rebake();
+        } else {
+            ++attempt;
+            Wait(2.0f);
+        }
     }
     engine::Input::SetKey(engine::Key::W, false);
     engine_.Frame(kFrame);

@@ -1,9 +1,11 @@
 #pragma once
 // A test walker: plans over a navigation mesh baked for the player's size from the level as it
-// stands (closed doors and uncleared obstacles block it) and walks the real player controller
-// along the plan by injected keys and mouse motion only.
+// stands (locked doors and uncleared obstacles block it; doors it can open do not) and walks the real
+// player controller along the plan by injected keys and mouse motion only, pressing the use key at
+// every closed door it faces.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -32,13 +34,29 @@ public:
     // stopped.
     std::string WalkTo(glm::vec3 target, float tolerance = 0.6f);
 
+    // Walks to the nearest place `target` can be reached from, turns the view onto it and presses the use
+    // key. Empty when the press was made with the target under the player's aim, else why not.
+    std::string UseAt(engine::GameObject& target);
+    // Frames with no input (letting routines and falling things run).
+    void Wait(float seconds);
+
     glm::vec3 feet() const;
     long framesWalked() const { return frames_; }
     float metresWalked() const { return metres_; }
 
 private:
     // One frame of walking towards `point`: turn by mouse motion, W held.
-    void Step(glm::vec3 point);
+    // Returns true when it pressed use at a closed door in front.
+    bool Step(glm::vec3 point);
+    // Reachable places on the mesh from which `middle` of `target` is within reach, nearest walk first.
+    std::vector<glm::vec3> StandPoints(const engine::GameObject& target, glm::vec3 middle);
+    // Turns body and camera so the view's centre points at `point`.
+    void Aim(glm::vec3 point);
+    // True when the use ray from the camera hits a collider of `target` (or of an object under it).
+    bool Aiming(const engine::GameObject& target) const;
+    void PressUse();
+    // Presses use when a closed door stands in front of the view within reach.
+    bool OpenDoorAhead();
     std::string Follow(const engine::NavPath& path, glm::vec3 target, float tolerance);
 
     engine::Engine& engine_;

@@ -23,12 +23,14 @@ TEST(SettingKeys, ListEveryShippedKeyWithItsShippedValue) {
         if (!shipped.contains(k.key) || std::string(k.defaultValue) == "(hidden)") continue;
         EXPECT_EQ(k.defaultValue, AsSetValue(shipped[k.key])) << k.key;
     }
-    for (const auto& [key, value] : shipped.items()) EXPECT_TRUE(listed.count(key)) << key << " is missing from --help";
+    for (const auto& [key, value] : shipped.items())
+        EXPECT_TRUE(listed.count(key)) << key << " is missing from --help";
 }
 
 TEST(SettingKeys, HelpNamesEachKeyAndTheExitCodes) {
     const std::string help = game::SettingsAndExitCodesHelp();
-    for (const game::SettingKey& k : game::SettingKeys()) EXPECT_NE(help.find(k.key), std::string::npos) << k.key;
+    for (const game::SettingKey& k : game::SettingKeys())
+        EXPECT_NE(help.find(k.key), std::string::npos) << k.key;
     EXPECT_EQ(help.find("Hm7qR2xLp9"), std::string::npos) << "the save password must not be printed";
     EXPECT_NE(help.find("Exit status:"), std::string::npos);
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/ClassRegistry.h"
 #include "game/items/BackpackManager.h"
 #include "game/story/EscapeRoutes.h"
+#include "game/world/power/PowerPuzzle.h"
 
 namespace {
 
@@ -138,15 +139,9 @@ TEST_F(Routes, ItemRoutesAnswerWithTheirMessageThenWinOnce) {
 }
 
 TEST_F(Routes, TheGateOpensOnlyOnceTheTransformerRuns) {
-    // The transformer's own class, as far as the gate cares: a registered `_State`.
-    struct Transformator : engine::Behaviour {
-        bool _State = false;
-    };
-    engine::ClassRegistry::Global()
-        .Add<Transformator>("Transformator")
-        .Field("_State", &Transformator::_State);
     engine::GameObject& machine = scene().CreateObject("Transformer");
-    auto& power = machine.AddComponent<Transformator>();
+    auto& power = machine.AddComponent<game::Transformator>();
+    power._ColDestroyed = 1;  // one coil missing: not running yet
     auto& gate = scene().CreateObject("Lever").AddComponent<game::EscapeVorotaRichag3>();
     gate._Transformator = engine::Ref<engine::GameObject>(machine);
     Frames(1);

@@ -110,8 +110,10 @@ def enemy(name, cls):
         comp("BotControllerBody", _botController={"ref": ""}),
     ], tag="Enemy", layer="Enemy")
     root = node(f"BotEnemyZombie{name}", comps=[
+        # The two never steer round each other: meeting head-on in a doorway, avoiding agents stand
+        # each waiting for the other to give way, for good.
         comp("NavMeshAgent", speed=2.7, acceleration=10, angularSpeed=240, stoppingDistance=0.3, radius=0.35,
-             height=height, obstacleAvoidanceType=4),
+             height=height, obstacleAvoidanceType=0),
         comp("Animator", controller="Enemy/Zombie" + name),
         comp(cls, animator={"ref": ""}, _eye={"ref": "Figure/Body/Head/Eye"}),
     ], children=[node("Figure", comps=None, children=figure(f)), body], tag="Enemy", layer="Enemy")

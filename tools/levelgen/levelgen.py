@@ -104,8 +104,21 @@ def nav_ignore():
     return comp("NavMeshModifier", ignoreFromBuild=True)
 
 
+def nav_obstacle(lo, hi, floor):
+    """Carves what a box from `lo` to `hi` blocks, from the floor under it to its top, out of the enemies'
+    mesh while the object stands (in the object's own units: a box's scale is its size)."""
+    centre_y, height = (lo[1] + hi[1]) / 2, hi[1] - lo[1]
+    return comp("NavMeshObstacle", center=r((0, ((floor + hi[1]) / 2 - centre_y) / height, 0)),
+                size=r((1, (hi[1] - floor) / height, 1)))
+
+
+def blocker(name, lo, hi, mat, floor):
+    """A lock or obstacle in the enemies' way until the player clears it."""
+    return box(name, lo, hi, mat, comps=[nav_obstacle(lo, hi, floor)])
+
+
 def nav_keep():
-    # A scripted blocker (a lock, a locked door) stays in the enemies' navigation mesh.
+    # A door that never swings (the main gate, the garage's main door) stays in the enemies' mesh.
     return comp("NavMeshModifier", ignoreFromBuild=False)
 
 
@@ -500,7 +513,7 @@ def cliff():
     rungs = []
     for i, (lo, hi) in enumerate(prints):
         # Solid treads: a missing one leaves a step too high to climb, open to the sides.
-        rung = box("Rung", (lo[0], 0, lo[2]), (hi[0], lad["rise"] * (i + 1), hi[2]), "wood")
+        rung = box(f"Rung{i}", (lo[0], 0, lo[2]), (hi[0], lad["rise"] * (i + 1), hi[2]), "wood")
         if i in lad["broken"]:
             rung["active"] = False
         rungs.append(rung)
@@ -570,14 +583,21 @@ def grounds():
 
 
 def door_leaf(name, axis, at, c, floor, w=DOOR_W, h=DOOR_H, mat="wood", keep=False, **extra):
-    """A closed door in an opening of a wall line (see `wall`); hinged at its low end."""
+    """A closed door in an opening of a wall line (see `wall`). The object is the hinge, at the leaf's low
+    end: it carries the leaf's collider and, around the leaf, the trigger volume the door answers; the
+    leaf's look is its child "Panel". In the hinge's own axes the leaf runs along +X."""
     t = 0.08
+    lw, lh = w - 0.1, h - 0.05
     if axis == "x":
-        lo, hi = (c - w / 2 + 0.05, floor, at - t), (c + w / 2 - 0.05, floor + h - 0.05, at + t)
+        hinge, rot = (c - w / 2 + 0.05, floor, at), None
     else:
-        lo, hi = (at - t, floor, c - w / 2 + 0.05), (at + t, floor + h - 0.05, c + w / 2 - 0.05)
-    comps = [nav_keep()] if keep else [nav_ignore()]
-    return box(name, lo, hi, mat, comps=comps, **extra)
+        hinge, rot = (at, floor, c - w / 2 + 0.05), (0, -90, 0)
+    middle = r((lw / 2, lh / 2, 0))
+    comps = [comp("BoxCollider", center=middle, size=r((lw, lh, 2 * t))),
+             comp("BoxCollider", isTrigger=True, center=middle, size=r((lw, lh, 2 * t + 1.0))),
+             nav_keep() if keep else nav_ignore()]
+    panel = node("Panel", middle, None, (lw, lh, 2 * t), [renderer(mat)])
+    return node(name, hinge, rot, None, comps, [panel], **extra)
 
 
 def doors():
@@ -589,33 +609,29 @@ def doors():
         door_leaf("KitchenDoor", "z", -3, 4, g),
         door_leaf("StudyDoor", "z", 3, -4, g),
         door_leaf("CellarStairsDoor", "z", 3, 5, g),
-        door_leaf("LarderDoor", "z", -7.5, 4, g, keep=True),
+        door_leaf("LarderDoor", "z", -7.5, 4, g),
         door_leaf("BedroomDoor", "z", -3, -4.5, f1),
         door_leaf("BathroomDoor", "z", -3, 5.2, f1),
         door_leaf("NurseryDoor", "z", 3, -4.5, f1),
         door_leaf("BoilerRoomDoor", "x", 0, 6, b, mat="metal"),
-        door_leaf("GarageSideDoor", "z", GARAGE[0], -4.6, GARAGE_FLOOR, keep=True),
+        door_leaf("GarageSideDoor", "z", GARAGE[0], -4.6, GARAGE_FLOOR),
         door_leaf("GarageMainDoor", "x", GARAGE[2], 19.0, GARAGE_FLOOR, w=5.0, h=2.8, mat="metal", keep=True),
-        door_leaf("TransformerGate", "x", ENCLOSURE[3], 23.0, 0.05, h=2.2, mat="metal", keep=True),
+        door_leaf("TransformerGate", "x", ENCLOSURE[3], 23.0, 0.05, h=2.2, mat="metal"),
         door_leaf("MainGate", "x", GROUNDS[2], 0, 0, w=6.0, mat="metal", keep=True),
-        door_leaf("BackGate", "z", GROUNDS[1], 0, 0, w=3.0, mat="metal", keep=True),
-        door_leaf("CaveDoor", "z", -44.8, 27.0, 0.05, w=2.0, h=2.5, keep=True),
+        door_leaf("BackGate", "z", GROUNDS[1], 0, 0, w=3.0, mat="metal"),
+        door_leaf("CaveDoor", "z", -44.8, 27.0, 0.05, w=2.0, h=2.5),
     ])
 
 
 def locks():
     return group("Locks", [
         # The lock is the part in the way: a bar or chain across the door it guards.
-        box("LarderLock", (-7.4, GROUND + 0.9, 3.4), (-7.25, GROUND + 1.3, 4.6), "rust",
-            comps=[nav_keep()]),
-        box("GarageSideLock", (13.75, GARAGE_FLOOR + 0.9, -5.2), (13.85, GARAGE_FLOOR + 1.3, -4.0), "rust",
-            comps=[nav_keep()]),
-        box("TransformerPadlock", (22.4, 0.9, -29.8), (23.6, 1.3, -29.7), "rust",
-            comps=[nav_keep()]),
-        box("BackGateChain", (49.7, 0.8, -1.4), (49.8, 1.4, 1.4), "metal",
-            comps=[nav_keep()]),
-        box("CaveDoorLock", (-44.6, 0.05, 26.0), (-44.45, 2.6, 28.0), "rust",
-            comps=[nav_keep()]),
+        blocker("LarderLock", (-7.4, GROUND + 0.9, 3.4), (-7.25, GROUND + 1.3, 4.6), "rust", GROUND),
+        blocker("GarageSideLock", (13.75, GARAGE_FLOOR + 0.9, -5.2), (13.85, GARAGE_FLOOR + 1.3, -4.0), "rust",
+                GARAGE_FLOOR),
+        blocker("TransformerPadlock", (22.4, 0.9, -29.8), (23.6, 1.3, -29.7), "rust", 0),
+        blocker("BackGateChain", (49.7, 0.8, -1.4), (49.8, 1.4, 1.4), "metal", 0),
+        blocker("CaveDoorLock", (-44.6, 0.05, 26.0), (-44.45, 2.6, 28.0), "rust", 0.05),
         box("Safe1", (9.3, GROUND + 0.05, -6.6), (9.9, GROUND + 1.0, -5.4), "metal"),
         box("Safe2", (-9.9, FIRST + 0.05, -6.6), (-9.3, FIRST + 1.0, -5.4), "metal"),
     ])
@@ -623,27 +639,27 @@ def locks():
 
 def obstacles():
     f1 = FIRST
-    crates = [box("Crate", (14.15, GARAGE_FLOOR, -2.8), (15.65, GARAGE_FLOOR + 2.0, -2.0), "wood"),
-              box("Crate", (15.65, GARAGE_FLOOR, -2.8), (17.2, GARAGE_FLOOR + 2.0, -2.0), "wood")]
+    crates = [blocker("Crate", (14.15, GARAGE_FLOOR, -2.8), (15.65, GARAGE_FLOOR + 2.0, -2.0), "wood", GARAGE_FLOOR),
+              blocker("Crate", (15.65, GARAGE_FLOOR, -2.8), (17.2, GARAGE_FLOOR + 2.0, -2.0), "wood", GARAGE_FLOOR)]
     boards = [box("FenceBoard", (-21.0, y, 39.9), (-19.0, y + 0.5, 40.1), "planks") for y in (0.3, 1.0, 1.7)]
     boards.append(box("FenceBoardLow", (-21.0, 0, 39.9), (-19.0, 0.3, 40.1), "planks"))
     hatch = [box("HatchCover", (ATTIC_HOLE[0], ATTIC - SLAB, -1.5), (ATTIC_HOLE[1], ATTIC, 0.5), "planks")]
-    hatch += [box("Bolt", (x - 0.05, ATTIC - SLAB - 0.06, z - 0.05), (x + 0.05, ATTIC - SLAB, z + 0.05), "metal")
-              for x, z in ((-2.8, 0.3), (-1.4, 0.3), (-2.1, -1.3))]
+    # Along the cover's open edge, within reach of a player standing on the stairs below.
+    hatch += [box(f"Bolt{i}", (x - 0.05, ATTIC - SLAB - 0.06, z - 0.05), (x + 0.05, ATTIC - SLAB, z + 0.05), "metal")
+              for i, (x, z) in enumerate(((-2.8, 0.3), (-1.4, 0.3), (-2.1, 0.1)))]
     return group("Obstacles", [
         group("GarageCrates", crates),
         group("FenceBoards", boards),
-        box("BrickWall", (-3.1, BASEMENT, -4.2), (-2.9, BASEMENT + DOOR_H, -2.8), "brick",
-            comps=[nav_keep()]),
-        box("CaveEarth", (-39.4, 0.05, CAVE_Z[0]), (-38.4, 2.6, CAVE_Z[1]), "earth", comps=[nav_keep()]),
-        box("BedroomVent", (-6.6, f1, -6.4), (-6.55, f1 + 1.0, -5.2), "metal", comps=[nav_keep()]),
+        blocker("BrickWall", (-3.1, BASEMENT, -4.2), (-2.9, BASEMENT + DOOR_H, -2.8), "brick", BASEMENT),
+        blocker("CaveEarth", (-39.4, 0.05, CAVE_Z[0]), (-38.4, 2.6, CAVE_Z[1]), "earth", 0.05),
+        blocker("BedroomVent", (-6.6, f1, -6.4), (-6.55, f1 + 1.0, -5.2), "metal", f1),
         group("AtticHatch", hatch),
         group("FloodWater", [
             node("Water", (0, -1.8, 3.5), None, (6, 0.04, 7), [comp("MeshRenderer", mesh="box",
                                                                       color=[0.08, 0.12, 0.14, 0.85],
                                                                       transparent=True, specular=0.9,
                                                                       shininess=80)]),
-            box("Barrier", (2.3, BASEMENT, 2.7), (2.9, GROUND - SLAB, 4.3), None),
+            blocker("Barrier", (2.3, BASEMENT, 2.7), (2.9, GROUND - SLAB, 4.3), None, BASEMENT),
         ], [nav_ignore()]),
         box("BoxSmall", (-8.5, GROUND, -6.6), (-8.0, GROUND + 0.4, -6.1), "wood"),
         box("BoxSmall", (21.5, GARAGE_FLOOR, 4.5), (22.0, GARAGE_FLOOR + 0.4, 5.0), "wood"),
@@ -651,8 +667,8 @@ def obstacles():
 
 
 def repairs():
-    gaps = [box("AtticGap", (g0, ATTIC - 0.08, WALKWAY_Z[0]), (g1, ATTIC, WALKWAY_Z[1]), "rust", solid=False,
-                trigger=True) for g0, g1 in ATTIC_GAPS]
+    gaps = [box(f"AtticGap{i + 1}", (g0, ATTIC - 0.08, WALKWAY_Z[0]), (g1, ATTIC, WALKWAY_Z[1]), "planks", solid=False,
+                trigger=True) for i, (g0, g1) in enumerate(ATTIC_GAPS)]
     return group("Repairs", gaps)
 
 
@@ -975,6 +991,9 @@ def views():
         view("ViewBasement", (9.2, BASEMENT + 1.7, 1.0), (10, -70, 0)),
         view("ViewGarage", (14.8, GARAGE_FLOOR + 1.7, -5.4), (12, 48, 0)),
         view("ViewGrounds", (8, 2.2, -30), (6, -10, 0)),
+        view("ViewTransformer", (23.0, 1.8, -31.2), (14, 180, 0)),
+        view("ViewCrates", (15.0, GARAGE_FLOOR + 1.7, -5.3), (22, 12, 0)),
+        view("ViewCellar", (3.9, BASEMENT + 2.2, 3.5), (34, -90, 0)),
         view("ViewCandleRoom", (9.7, FIRST + 2.2, 1.3), (18, -58, 0)),
     ])
 
@@ -1020,31 +1039,43 @@ def wire(roots):
 # ---------------------------------------------------------------------------------------------
 # The plan the reachability test and the map read
 
-# What a test walker must open or clear before it can reach each escape place; the remaining links of
+# What a test walker must open or clear before it can reach each escape place, as uses of the named
+# object with an item in hand ("" for an empty hand; "backpack" lists what must be stored) or as
+# walking into a trigger ("enter"); a group names every usable object under it. The remaining links of
 # each chain (items to carry) are in docs/level.md.
+def use(path, item="", backpack=()):
+    return {"path": path, "action": "use", "item": item, "backpack": list(backpack)}
+
+
+def enter(path):
+    return {"path": path, "action": "enter"}
+
+
 ROUTES = [
     ("Car", "Escapes/Car", (16.6, GARAGE_FLOOR, -1.2),
-     [("Locks/GarageSideLock", "remove"), ("Doors/GarageSideDoor", "remove"), ("Obstacles/GarageCrates", "remove")]),
+     [use("Locks/GarageSideLock", "KeyYellow"), use("Doors/GarageSideDoor"), use("Obstacles/GarageCrates", "Axe")]),
     ("Rope", "Escapes/RopeAnchor", (-29.8, CRAG_TOP, 46.6),
-     [("Obstacles/FenceBoards", "remove"), ("Grounds/Cliff/CragLadder", "repair-ladder")]),
+     [use("Obstacles/FenceBoards", "Axe"),
+      use("Grounds/Cliff/CragLadder/LadderUse", "HammerSmall", ["Nagels", "Wood"])]),
     ("GateLever", "Escapes/GateLever", (4.8, 0, -37.6), []),
-    ("BoltCutters", "Escapes/BoltorezExit", (54.5, 0, 0),
-     [("Locks/BackGateChain", "remove"), ("Doors/BackGate", "remove")]),
+    ("BoltCutters", "Escapes/BoltorezExit", (54.5, 0, 0), [use("Locks/BackGateChain", "Boltorez"), use("Doors/BackGate")]),
     ("Caves", "Escapes/CaveExit", (-47.5, 0.05, 27),
-     [("Obstacles/CaveEarth", "remove"), ("Locks/CaveDoorLock", "remove"), ("Doors/CaveDoor", "remove")]),
-    ("Gunpowder", "Escapes/GunpowderBarrels", (-8.4, BASEMENT, 2.0), [("Obstacles/BrickWall", "remove")]),
+     [use("Obstacles/CaveEarth", "Shovel"), use("Locks/CaveDoorLock", "KeyOld"), use("Doors/CaveDoor")]),
+    ("Gunpowder", "Escapes/GunpowderBarrels", (-8.4, BASEMENT, 2.0), [use("Obstacles/BrickWall", "HammerSmall")]),
     ("TwoBoards", "Escapes/TwoBoardsExit", (-9.0, ATTIC, -2.0),
-     [("Obstacles/AtticHatch", "remove"), ("Repairs", "repair-gap")]),
+     [use("Obstacles/AtticHatch", "Wrench"), use("Repairs/AtticGap1", "Wood"), use("Repairs/AtticGap2", "Wood")]),
     ("RopeTrap", "Escapes/RopeTrap", (-13.0, 0, 24.6), []),
 ]
-# Places of the chains that are not escapes but must be reachable once their way is open.
+# Places of the chains that are not escapes but must be reachable once their way is open, and what is
+# used there once reached.
 STATIONS = [
-    ("Safe1", (9.0, GROUND, -6.0), []),
-    ("Transformer", (23.0, 0.05, -33.8), [("Locks/TransformerPadlock", "remove"), ("Doors/TransformerGate", "remove")]),
-    ("Generator", (8.4, BASEMENT, -4.7), []),
-    ("Boltorez", (-1.5, BASEMENT, 5.5), [("Obstacles/FloodWater", "remove")]),
-    ("Meat", (-8.6, GROUND, 4.5), [("Locks/LarderLock", "remove"), ("Doors/LarderDoor", "remove")]),
-    ("Safe2", (-9.0, FIRST, -6.0), [("Obstacles/BedroomVent", "remove")]),
+    ("Safe1", (9.0, GROUND, -6.0), [], [use("Locks/Safe1", "SafeCode")]),
+    ("Transformer", (23.0, 0.05, -33.8), [use("Locks/TransformerPadlock", "KeyBlue"), use("Doors/TransformerGate")],
+     [use("Machines/Transformer/Transformator", "Electrokatushka")] * 3),
+    ("Generator", (8.4, BASEMENT, -4.7), [], [use("Machines/GeneratorSet/Generator", "Jerrycan")]),
+    ("Boltorez", (-1.5, BASEMENT, 5.5), [enter("Machines/WaterPodval")], []),
+    ("Meat", (-8.6, GROUND, 4.5), [use("Locks/LarderLock", "KeyWhite"), use("Doors/LarderDoor")], []),
+    ("Safe2", (-9.0, FIRST, -6.0), [use("Obstacles/BedroomVent", "Crowbar")], [use("Locks/Safe2", "SafeCode2")]),
 ]
 ORDINARY_DOORS = ["Doors/FrontDoor", "Doors/BackDoor", "Doors/LivingRoomDoor", "Doors/KitchenDoor",
                   "Doors/StudyDoor", "Doors/CellarStairsDoor", "Doors/BedroomDoor", "Doors/BathroomDoor",
@@ -1056,13 +1087,30 @@ FORBIDDEN = [("AtticHatch", (-2.25, ATTIC, -1.65)), ("AtticStairs", (-2.2, FIRST
              ("CliffLadder", (-24.5, 0, 46.0))]
 
 
+# The doors that swing, with the lock that keeps each shut ("" for none). The main gate opens only by
+# its lever and the garage's main door stays shut: neither swings, or they would bypass their routes.
+SWINGING_DOORS = [(name.split("/")[1], "") for name in ORDINARY_DOORS] + [
+    ("LarderDoor", "Locks/LarderLock"), ("GarageSideDoor", "Locks/GarageSideLock"),
+    ("TransformerGate", "Locks/TransformerPadlock"), ("BackGate", "Locks/BackGateChain"),
+    ("CaveDoor", "Locks/CaveDoorLock")]
+# Opening angles, degrees about the hinge (+ swings the leaf's far end towards -Z for doors in an east-west
+# wall, towards +X for doors in a north-south wall); chosen so no open leaf closes off a room.
+DOOR_SWING = {"CellarStairsDoor": -100, "StudyDoor": -100}
+
 # The behaviour classes the game has: only these are attached from WIRING, so the level never names a
 # class the game lacks. Add a class here when its code lands, with its WIRING fields made real.
 BUILT_CLASSES = {
     "ADSRavenfold",
     "AmbienceSound",
+    "Bolt",
+    "Bolts",
+    "Box",
+    "BoxSmallClose",
+    "Briks",
     "Candles",
     "CronePrimeCandle",
+    "Door",
+    "EarthDestruction",
     "EasterEgg",
     "EscapeBoltorez4",
     "EscapeCar1",
@@ -1070,13 +1118,23 @@ BUILT_CLASSES = {
     "EscapePorox6",
     "EscapeRope2",
     "EscapeVorotaRichag3",
+    "Generator",
     "HiddenObject",
+    "ladderLong",
+    "LockChain",
+    "LockDoor",
+    "LockSafe",
     "LoreNote",
     "RopeTrapEscape",
     "ShkaffHide",
+    "Transformator",
     "TriggerSoundFear",
     "TriggerWin7",
+    "Vent",
     "Vice",
+    "WaterPodval",
+    "WoodClose",
+    "WoodRepear",
 }
 
 # Behaviours of the level's mechanisms, attached to every object a pattern names (with these fields)
@@ -1092,22 +1150,29 @@ WIRING = [
     ("Locks/BackGateChain", "LockChain", {"_keys": ["Boltorez"]}),
     ("Locks/Safe1", "LockSafe", {"_keys": ["SafeCode"]}),
     ("Locks/Safe2", "LockSafe", {"_keys": ["SafeCode2"]}),
-    ("Doors/*", "Door", {"Angle": 100, "_CloseBotDoor": True, "note": "plus a trigger volume round the leaf"}),
+    *[(f"Doors/{name}", "Door", dict({"Angle": DOOR_SWING.get(name, 100), "_CloseBotDoor": True},
+                                     **({"_Lock": {"ref": lock}} if lock else {})))
+      for name, lock in SWINGING_DOORS],
     ("Obstacles/GarageCrates/Crate", "Box", {"_CallEnemy": True}),
     ("Obstacles/FenceBoards/FenceBoard*", "WoodClose", {}),
     ("Obstacles/BrickWall", "Briks", {"_CallEnemy": True}),
     ("Obstacles/CaveEarth", "EarthDestruction", {}),
-    ("Obstacles/BedroomVent", "Vent", {"_BoxCollider": "self"}),
-    ("Obstacles/AtticHatch", "Bolts", {"_Bolts": "Bolt children", "_Krishka": "HatchCover", "_PowerOpen": 200}),
-    ("Obstacles/AtticHatch/Bolt", "Bolt", {}),
+    ("Obstacles/BedroomVent", "Vent", {"_BoxCollider": {"ref": "Obstacles/BedroomVent"}}),
+    ("Obstacles/AtticHatch", "Bolts", {"_Bolts": [{"ref": f"Obstacles/AtticHatch/Bolt{i}"} for i in range(3)],
+                                       "_Krishka": {"ref": "Obstacles/AtticHatch/HatchCover"}, "_PowerOpen": 200}),
+    ("Obstacles/AtticHatch/Bolt*", "Bolt", {}),
     ("Obstacles/BoxSmall", "BoxSmallClose", {}),
-    ("Repairs/AtticGap", "WoodRepear", {"_RepearMaterial": "rotten planks"}),
+    ("Repairs/AtticGap*", "WoodRepear", {"_RepearMaterial": {"texture": "rust", "color": [0.32, 0.24, 0.18, 1]}}),
     ("Grounds/Cliff/CragLadder/LadderUse", "ladderLong",
-     {"_Brokens": "inactive Rung siblings", "_BoxCollider": "self", "_BoxHidden": "Blocker"}),
+     {"_Brokens": [{"ref": f"Grounds/Cliff/CragLadder/Rung{i}"} for i in LADDER["broken"]],
+      "_BoxCollider": {"ref": "Grounds/Cliff/CragLadder/LadderUse"},
+      "_BoxHidden": {"ref": "Grounds/Cliff/CragLadder/Blocker"}}),
     ("Machines/Transformer/Transformator", "Transformator",
-     {"_ColDestroyed": 3, "_Electrokatushki": "Coil0..Coil7", "_Poloski": "Strip0..Strip7"}),
-    ("Machines/GeneratorSet/Generator", "Generator", {"_Sound": "EngineSound"}),
-    ("Machines/WaterPodval", "WaterPodval", {"_Generator": "Generator", "_Water": "Obstacles/FloodWater"}),
+     {"_ColDestroyed": 3, "_Electrokatushki": [{"ref": f"Machines/Transformer/Coil{i}"} for i in range(8)],
+      "_Poloski": [{"ref": f"Machines/Transformer/Strip{i}"} for i in range(8)]}),
+    ("Machines/GeneratorSet/Generator", "Generator", {"_Sound": {"ref": "Machines/GeneratorSet/EngineSound"}}),
+    ("Machines/WaterPodval", "WaterPodval", {"_Generator": {"ref": "Machines/GeneratorSet/Generator"},
+                                             "_Water": {"ref": "Obstacles/FloodWater"}}),
     ("Escapes/Car", "EscapeCar1", {"_DestroyObjects": [{"ref": "Escapes/Car"}]}),
     ("Escapes/RopeAnchor", "EscapeRope2", {"_RepearMaterial": [0.75, 0.45, 0.15, 1]}),
     ("Escapes/GateLever", "EscapeVorotaRichag3", {"_Transformator": {"ref": "Machines/Transformer/Transformator"},
@@ -1150,13 +1215,10 @@ WIRING = [
 
 
 def plan():
-    def step(items):
-        return [{"path": p, "action": a} for p, a in items]
-
     return {
         "scene": "Game0",
-        "routes": [{"name": n, "escape": e, "place": r(p), "clear": step(c)} for n, e, p, c in ROUTES],
-        "stations": [{"name": n, "place": r(p), "clear": step(c)} for n, p, c in STATIONS],
+        "routes": [{"name": n, "escape": e, "place": r(p), "clear": c} for n, e, p, c in ROUTES],
+        "stations": [{"name": n, "place": r(p), "clear": c, "use": u} for n, p, c, u in STATIONS],
         "ordinaryDoors": ORDINARY_DOORS,
         "forbidden": [{"name": n, "place": r(p)} for n, p in FORBIDDEN],
         "wiring": [{"path": p, "class": c, "fields": f} for p, c, f in WIRING],

@@ -2,7 +2,7 @@
 // The set-up of the level "Game0": scatters its items over their spawn markers, and when
 // the start cutscene ends creates the footstep-surface detector, the ingredient spawner
 // and both enemies.
-#include "game/core/LevelSetup.h"
+#include "game/core/level/LevelSetup.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/core/LoadGameCronePrime.h"
+#include "game/core/level/LoadGameCronePrime.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "game/core/LoadGame.h"
+#include "game/core/level/LoadGame.h"
 
 #include "engine/input/Input.h"
 #include "engine/platform/Analytics.h"
@@ -8,12 +8,13 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameConstants.h"
 #include "game/core/LevelClock.h"
-#include "game/core/LevelSetup.h"
+#include "game/core/level/LevelSetup.h"
 #include "game/core/PrefabManager.h"
 #include "game/core/ResourcePaths.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/frontend/SaveLoad.h"
 #include "game/items/BackpackManager.h"
+#include "game/items/Hand.h"
 #include "game/text/TextTables.h"
 
 namespace game {
@@ -36,7 +37,7 @@ void LoadGame::_ResetVaribles() {
         BackpackManager::_MaxColsItemsInBackPack = m.backpackSlots;
         VariblesGlobal::_Lifes = m.lives;
     }
-    VariblesGlobal::_ItemInHand.clear();
+    Hand::Clear();
 }
 
 void LoadGame::Start() {

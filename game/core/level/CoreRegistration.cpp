@@ -1,9 +1,9 @@
-#include "game/core/CoreRegistration.h"
+#include "game/core/level/CoreRegistration.h"
 
 #include "engine/scene/ClassRegistry.h"
 #include "game/core/EventManager.h"
-#include "game/core/LoadGame.h"
-#include "game/core/LoadGameCronePrime.h"
+#include "game/core/level/LoadGame.h"
+#include "game/core/level/LoadGameCronePrime.h"
 #include "game/core/Markers.h"
 #include "game/core/PlatformHiders.h"
 #include "game/core/PrefabManager.h"

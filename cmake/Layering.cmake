@@ -1,0 +1,30 @@
+# Writes every project library's folder, sources and direct dependencies to
+# build/layering.json, which the CTest hollowmere_layering checks (tools/layering).
+get_property(hm_libraries GLOBAL PROPERTY HM_LIBRARIES)
+set(hm_layering "{}")
+foreach(lib ${hm_libraries})
+    get_property(dir GLOBAL PROPERTY HM_LIBRARY_${lib}_DIR)
+    get_property(sources GLOBAL PROPERTY HM_LIBRARY_${lib}_SOURCES)
+    get_property(deps GLOBAL PROPERTY HM_LIBRARY_${lib}_DEPS)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${dir})
+    set(entry "{}")
+    string(JSON entry SET "${entry}" dir "\"${rel}\"")
+    foreach(field sources deps)
+        set(items "[]")
+        set(i 0)
+        foreach(item ${${field}})
+            string(JSON items SET "${items}" ${i} "\"${item}\"")
+            math(EXPR i "${i} + 1")
+        endforeach()
+        string(JSON entry SET "${entry}" ${field} "${items}")
+    endforeach()
+    string(JSON hm_layering SET "${hm_layering}" ${lib} "${entry}")
+endforeach()
+file(WRITE ${CMAKE_BINARY_DIR}/layering.json "${hm_layering}\n")
+
+if(HOLLOWMERE_TESTS)
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    add_test(NAME hollowmere_layering
+             COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/layering/check_layering.py
+                     ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/layering.json)
+endif()
