@@ -25,7 +25,8 @@ float LowestEdge(const RectTransform& content) {
 
 float ScrollRect::PixelsPerUnit() const {
     for (const Transform* t = &transform(); t; t = t->parent()) {
-        if (const auto* canvas = t->gameObject().GetComponent<Canvas>()) return std::max(canvas->scaleFactor(), 1e-3f);
+        if (const auto* canvas = t->gameObject().GetComponent<Canvas>())
+            return std::max(canvas->scaleFactor(), 1e-3f);
     }
     return 1.0f;
 }
@@ -44,7 +45,9 @@ void ScrollRect::SetOffset(float units) {
     if (RectTransform* rows = content.get()) rows->anchoredPosition.y = offset_;
 }
 
-void ScrollRect::OnDrag(const PointerEvent& event) { SetOffset(offset_ + event.delta.y / PixelsPerUnit()); }
+void ScrollRect::OnDrag(const PointerEvent& event) {
+    SetOffset(offset_ + event.delta.y / PixelsPerUnit());
+}
 
 void ScrollRect::Update() {
     const float notches = Input::mouseWheel();

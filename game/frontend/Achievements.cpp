@@ -10,7 +10,8 @@ namespace game {
 
 bool CompleteAchievement(std::int32_t id) {
     auto& list = SetupGame::_Achievements;
-    auto record = std::find_if(list.begin(), list.end(), [id](const AchievementClass& a) { return a._ID == id; });
+    auto record =
+        std::find_if(list.begin(), list.end(), [id](const AchievementClass& a) { return a._ID == id; });
     if (record == list.end()) {
         engine::LogWarning("Game", "no achievement has the id {}", id);
         return false;
@@ -22,7 +23,8 @@ bool CompleteAchievement(std::int32_t id) {
 
 int CompletedAchievementCount() {
     const auto& list = SetupGame::_Achievements;
-    return static_cast<int>(std::count_if(list.begin(), list.end(), [](const AchievementClass& a) { return a._Completed; }));
+    return static_cast<int>(
+        std::count_if(list.begin(), list.end(), [](const AchievementClass& a) { return a._Completed; }));
 }
 
 }  // namespace game

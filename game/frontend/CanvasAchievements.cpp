@@ -31,7 +31,8 @@ void CanvasAchievements::AddRows() {
         auto* item = row->GetComponent<CanvasAchievementsItem>();
         if (!item) continue;
         if (engine::GameObject* check = item->_Check.get()) check->SetActive(record._Completed);
-        if (engine::Text* label = item->text.get()) label->text = VariblesGlobalText::Row(record._ID_translate);
+        if (engine::Text* label = item->text.get())
+            label->text = VariblesGlobalText::Row(record._ID_translate);
     }
 }
 

@@ -22,9 +22,9 @@
 namespace game {
 namespace {
 
-engine::Routine AdAfterOneSecond() {
+engine::Routine AdAfterOneSecond(engine::Scene& scene) {
     co_await engine::WaitSeconds(1.0);
-    ShowInterIfAny();
+    ShowInterIfAny(scene);
 }
 
 engine::Routine ShowAfterThreeSeconds(engine::Ref<engine::GameObject> button) {
@@ -42,14 +42,17 @@ std::string FormatTime(float timeInSeconds) {
     return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds);
 }
 
-std::string_view OutcomeEvent(bool badEnding, int lives) { return badEnding || lives < 1 ? "Game Over" : "Win"; }
+std::string_view OutcomeEvent(bool badEnding, int lives) {
+    return badEnding || lives < 1 ? "Game Over" : "Win";
+}
 
 void CanvasWinWindows::Start() {
     if (engine::GameObject* button = _Button.get()) button->SetActive(false);
-    StartRoutine(AdAfterOneSecond());
+    StartRoutine(AdAfterOneSecond(scene()));
     StartRoutine(ShowAfterThreeSeconds(_Button));
     if (engine::Text* time = textTime.get()) {
-        time->text = VariblesGlobalTextConst::Row(38) + " " + FormatTime(static_cast<float>(LevelClock::Elapsed()));
+        time->text =
+            VariblesGlobalTextConst::Row(38) + " " + FormatTime(static_cast<float>(LevelClock::Elapsed()));
     }
     if (engine::Text* count = textAchivements.get()) {
         count->text = fmt::format("{} {}/{}", VariblesGlobalTextConst::Row(30), CompletedAchievementCount(),

@@ -31,10 +31,17 @@ void ControllerGameMode::Start() {
     VariblesGlobalTextConst::_Initialization();
     _ModeNorm(_imgNorm);
     switch (VariblesGlobal::QualitySettings) {
-        case 0: _SetQualityLow(_imgLowSetup); break;
-        case 2: _SetQualityNorm(_imgNormSetup); break;
-        case 4: _SetQualityHigh(_imgHighSetup); break;
-        default: break;
+        case 0:
+            _SetQualityLow(_imgLowSetup);
+            break;
+        case 2:
+            _SetQualityNorm(_imgNormSetup);
+            break;
+        case 4:
+            _SetQualityHigh(_imgHighSetup);
+            break;
+        default:
+            break;
     }
 }
 
@@ -52,13 +59,27 @@ void ControllerGameMode::SetQuality(int level, const ButtonImage& img) {
     engine::Instantiate(kClickSound);
 }
 
-void ControllerGameMode::_ModeGhost(ButtonImage img) { ChooseMode(GameModeConst::Ghost, img); }
-void ControllerGameMode::_ModeEasy(ButtonImage img) { ChooseMode(GameModeConst::Easy, img); }
-void ControllerGameMode::_ModeNorm(ButtonImage img) { ChooseMode(GameModeConst::Norm, img); }
-void ControllerGameMode::_ModeHard(ButtonImage img) { ChooseMode(GameModeConst::Hard, img); }
-void ControllerGameMode::_SetQualityLow(ButtonImage img) { SetQuality(0, img); }
-void ControllerGameMode::_SetQualityNorm(ButtonImage img) { SetQuality(2, img); }
-void ControllerGameMode::_SetQualityHigh(ButtonImage img) { SetQuality(4, img); }
+void ControllerGameMode::_ModeGhost(ButtonImage img) {
+    ChooseMode(GameModeConst::Ghost, img);
+}
+void ControllerGameMode::_ModeEasy(ButtonImage img) {
+    ChooseMode(GameModeConst::Easy, img);
+}
+void ControllerGameMode::_ModeNorm(ButtonImage img) {
+    ChooseMode(GameModeConst::Norm, img);
+}
+void ControllerGameMode::_ModeHard(ButtonImage img) {
+    ChooseMode(GameModeConst::Hard, img);
+}
+void ControllerGameMode::_SetQualityLow(ButtonImage img) {
+    SetQuality(0, img);
+}
+void ControllerGameMode::_SetQualityNorm(ButtonImage img) {
+    SetQuality(2, img);
+}
+void ControllerGameMode::_SetQualityHigh(ButtonImage img) {
+    SetQuality(4, img);
+}
 
 void ControllerGameMode::_Play() {
     if (leaving_) return;

@@ -17,15 +17,17 @@
 namespace game {
 namespace {
 
-engine::Routine ChangeSceneWithAd(std::string sceneName) {
+engine::Routine ChangeSceneWithAd(engine::Scene& scene, std::string sceneName) {
     engine::Instantiate(kLoadingScreen);
-    ShowInterIfAny();
+    ShowInterIfAny(scene);
     co_await engine::WaitSeconds(1.0);
     engine::LoadScene(std::move(sceneName));
 }
 
 // OpenUrl says itself why a link is refused.
-void OpenLink(const char* setting) { engine::OpenUrl(engine::Settings::Get<std::string>(setting, "")); }
+void OpenLink(const char* setting) {
+    engine::OpenUrl(engine::Settings::Get<std::string>(setting, ""));
+}
 
 }  // namespace
 
@@ -42,7 +44,7 @@ void ControllerMainScene::Start() {
 void ControllerMainScene::_Play() {
     if (leaving_) return;
     leaving_ = true;
-    StartRoutine(ChangeSceneWithAd("GameMode"));
+    StartRoutine(ChangeSceneWithAd(scene(), "GameMode"));
     engine::Instantiate(kClickSound);
 }
 
@@ -56,10 +58,18 @@ void ControllerMainScene::_Languages() {
     engine::Instantiate(kClickSound);
 }
 
-void ControllerMainScene::_Youtube() { OpenLink("linkYoutube"); }
-void ControllerMainScene::_TikTok() { OpenLink("linkTikTok"); }
-void ControllerMainScene::_Instagram() { OpenLink("linkInstagram"); }
-void ControllerMainScene::_Discord() { OpenLink("linkDiscord"); }
+void ControllerMainScene::_Youtube() {
+    OpenLink("linkYoutube");
+}
+void ControllerMainScene::_TikTok() {
+    OpenLink("linkTikTok");
+}
+void ControllerMainScene::_Instagram() {
+    OpenLink("linkInstagram");
+}
+void ControllerMainScene::_Discord() {
+    OpenLink("linkDiscord");
+}
 
 void RegisterControllerMainScene() {
     engine::ClassRegistry::Global()

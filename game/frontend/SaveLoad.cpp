@@ -45,6 +45,19 @@ void MergeAchievements(const nlohmann::json& saved) {
     }
 }
 
+// Only ever adds completions: what earlier runs reached stays reached. Reads a list that
+// AchievementProblem passed.
+void KeepSavedCompletions(const nlohmann::json& saved) {
+    for (AchievementClass& record : SetupGame::_Achievements) {
+        for (const nlohmann::json& entry : saved) {
+            if (entry["_ID"] != record._ID) continue;
+            const auto completed = entry.find("_Completed");
+            if (completed != entry.end() && completed->get<bool>()) record._Completed = true;
+            break;
+        }
+    }
+}
+
 template <class T>
 T Checked(const char* key, T value, T low, T high, T fallback) {
     if (value >= low && value <= high) return value;
@@ -74,6 +87,12 @@ void SaveLoad::_SaveData() {
     _Setup();
     SetupGame::EnsureInitialized();
     if (!settings) return;
+    // A save before this run's first load (a scene started on its own) would otherwise write
+    // the built-in list over the progress of earlier runs.
+    if (!_Loaded && settings->HasKey(kAchievements)) {
+        const nlohmann::json saved = settings->GetRecords(kAchievements);
+        if (AchievementProblem(saved).empty()) KeepSavedCompletions(saved);
+    }
     settings->SetRecords(kAchievements, nlohmann::json(SetupGame::_Achievements));
     settings->SetInt(kQuality, VariblesGlobal::QualitySettings);
     settings->SetFloat(kSensitivity, VariblesGlobal::_SetupGameSensitivity);

@@ -79,6 +79,7 @@ void ApplySavedQualityForDirectStart(const engine::AppOptions& options) {
     if (!options.scene) return;
     SaveLoad::_LoadData();
     engine::Graphics::SetQualityLevel(VariblesGlobal::QualitySettings);
+    engine::LogInfo("Game", "graphics quality {} from the save", VariblesGlobal::QualitySettings);
 }
 
 // Without --headless the frame loop draws into a window (or offscreen for --screenshot).

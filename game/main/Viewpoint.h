@@ -3,7 +3,8 @@
 // object of the first scene (a path such as "Views/ViewHall"), which is switched on over the others.
 // For pictures of cutscenes and screens, "show" names a template put into the first scene at once
 // ("Promo/Scenes/Game0/PromoWinCar1", "E/UI/CanvasAchievements") and "scroll" moves every scrolling
-// list that many canvas units down once it is laid out.
+// list that many canvas units down once it is laid out. "escape" plays one way out of the level
+// (Car, Rope, Gunpowder, RopeTrap, BoltCutters, Caves, TwoBoards) once the start cutscene is over.
 #include "engine/scene/Scene.h"
 
 namespace game {

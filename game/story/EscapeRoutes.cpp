@@ -14,11 +14,13 @@
 namespace game {
 namespace {
 
-bool InHand(std::string_view item) { return VariblesGlobal::_ItemInHand == item; }
+bool InHand(std::string_view item) {
+    return VariblesGlobal::_ItemInHand == item;
+}
 
 // The unfinished look: remember the renderer's tint, then show the repair tint instead.
-void MarkUnfinished(engine::GameObject& self, engine::Ref<engine::MeshRenderer>& renderer, glm::vec4& defaultTint,
-                    glm::vec4 repairTint) {
+void MarkUnfinished(engine::GameObject& self, engine::Ref<engine::MeshRenderer>& renderer,
+                    glm::vec4& defaultTint, glm::vec4 repairTint) {
     renderer = engine::Ref<engine::MeshRenderer>(self.GetComponent<engine::MeshRenderer>());
     if (engine::MeshRenderer* r = renderer.get()) {
         defaultTint = r->color;
@@ -59,23 +61,43 @@ void ItemEscape::Say(std::string text) {
     _message = engine::Ref<engine::GameObject>(CanvasMessage::_CreateMessage(text));
 }
 
-bool EscapeCar1::RequirementMet() const { return InHand("KeyCar"); }
-void EscapeCar1::SayWhatIsMissing() { Say(VariblesGlobalTextConst::Row(7)); }
-void EscapeCar1::Escape() { PlayWinSequence({"PromoWinCar1", 0, "Escape Car"}, _DestroyObjects); }
+bool EscapeCar1::RequirementMet() const {
+    return InHand("KeyCar");
+}
+void EscapeCar1::SayWhatIsMissing() {
+    Say(VariblesGlobalTextConst::Row(7));
+}
+void EscapeCar1::Escape() {
+    PlayWinSequence({"PromoWinCar1", 0, "Escape Car"}, _DestroyObjects);
+}
 
-void EscapeRope2::Start() { MarkUnfinished(gameObject(), _Renderer, _DefaultMaterial, _RepearMaterial); }
-bool EscapeRope2::RequirementMet() const { return InHand("Rope"); }
-void EscapeRope2::SayWhatIsMissing() { Say(VariblesGlobalTextConst::Row(10)); }
+void EscapeRope2::Start() {
+    MarkUnfinished(gameObject(), _Renderer, _DefaultMaterial, _RepearMaterial);
+}
+bool EscapeRope2::RequirementMet() const {
+    return InHand("Rope");
+}
+void EscapeRope2::SayWhatIsMissing() {
+    Say(VariblesGlobalTextConst::Row(10));
+}
 void EscapeRope2::Escape() {
     ShowTint(_Renderer, _DefaultMaterial);
     PlayWinSequence({"PromoWinRope2", 1, "Escape Rope"}, _DestroyObjects);
 }
 
-bool EscapeVorotaRichag3::RequirementMet() const { return TransformerRuns(_Transformator.get()); }
-void EscapeVorotaRichag3::SayWhatIsMissing() { Say(VariblesGlobalTextConst::Row(14)); }
-void EscapeVorotaRichag3::Escape() { PlayWinSequence({"PromoWinVorota3", -1, ""}, _DestroyObjects); }
+bool EscapeVorotaRichag3::RequirementMet() const {
+    return TransformerRuns(_Transformator.get());
+}
+void EscapeVorotaRichag3::SayWhatIsMissing() {
+    Say(VariblesGlobalTextConst::Row(14));
+}
+void EscapeVorotaRichag3::Escape() {
+    PlayWinSequence({"PromoWinVorota3", -1, ""}, _DestroyObjects);
+}
 
-bool EscapePorox6::RequirementMet() const { return _State == 0 && InHand("Lighter"); }
+bool EscapePorox6::RequirementMet() const {
+    return _State == 0 && InHand("Lighter");
+}
 void EscapePorox6::SayWhatIsMissing() {
     if (_State == 0) Say(VariblesGlobalText::Row(0));
 }
@@ -90,9 +112,15 @@ void TriggerEscape::OnTriggerEnter(engine::Collider& other) {
     Escape();
 }
 
-void EscapeBoltorez4::Escape() { PlayWinSequence({"PromoWinBoltorez4", 7, "Escape Boltorez"}, _DestroyObjects); }
-void EscapeCave5::Escape() { PlayWinSequence({"PromoWinCave5", 8, ""}, _DestroyObjects); }
-void TriggerWin7::Escape() { PlayWinSequence({"PromoWin2woods7", 10, ""}, _DestroyObjects); }
+void EscapeBoltorez4::Escape() {
+    PlayWinSequence({"PromoWinBoltorez4", 7, "Escape Boltorez"}, _DestroyObjects);
+}
+void EscapeCave5::Escape() {
+    PlayWinSequence({"PromoWinCave5", 8, ""}, _DestroyObjects);
+}
+void TriggerWin7::Escape() {
+    PlayWinSequence({"PromoWin2woods7", 10, ""}, _DestroyObjects);
+}
 
 void RopeTrapEscape::Start() {
     MarkUnfinished(gameObject(), _Renderer, _DefaultMaterial, _RepearMaterial);
@@ -141,14 +169,16 @@ bool RopeTrapEscape::LighterAtHand() const {
 
 void RopeTrapEscape::Say(int row) {
     if (_message) return;
-    _message = engine::Ref<engine::GameObject>(CanvasMessage::_CreateMessage(VariblesGlobalTextConst::Row(row)));
+    _message =
+        engine::Ref<engine::GameObject>(CanvasMessage::_CreateMessage(VariblesGlobalTextConst::Row(row)));
 }
 
 namespace {
 
 template <class T>
 void AddItemRoute(const char* name) {
-    engine::ClassRegistry::Global().Add<T, InteractableItem>(name).Field("_DestroyObjects", &T::_DestroyObjects);
+    engine::ClassRegistry::Global().Add<T, InteractableItem>(name).Field("_DestroyObjects",
+                                                                         &T::_DestroyObjects);
 }
 
 template <class T>

@@ -23,8 +23,9 @@ engine::Routine PlayAfter(PromoAllAnimation& self, float seconds, std::string st
 void PromoAllAnimation::Start() {
     animator = engine::Ref<engine::Animator>(gameObject().GetComponent<engine::Animator>());
     if (startAnim.size() < nameAnim.size()) {
-        engine::LogError("Game", "{}: {} animation names but only {} start times; the names without a time are skipped",
-                         gameObject().name(), nameAnim.size(), startAnim.size());
+        engine::LogError(
+            "Game", "{}: {} animation names but only {} start times; the names without a time are skipped",
+            gameObject().name(), nameAnim.size(), startAnim.size());
     }
     const std::size_t count = std::min(nameAnim.size(), startAnim.size());
     for (std::size_t i = 0; i < count; ++i) StartRoutine(PlayAfter(*this, startAnim[i], nameAnim[i]));
@@ -50,7 +51,9 @@ void RegisterPromoAnimation() {
         .Field("nameAnim", &PromoAllAnimation::nameAnim)
         .Field("startAnim", &PromoAllAnimation::startAnim)
         .Operation("PlayAnimation", &PromoAllAnimation::PlayAnimation);
-    r.Add<PromoMovement>("PromoMovement").Field("target", &PromoMovement::target).Field("speed", &PromoMovement::speed);
+    r.Add<PromoMovement>("PromoMovement")
+        .Field("target", &PromoMovement::target)
+        .Field("speed", &PromoMovement::speed);
 }
 
 }  // namespace game

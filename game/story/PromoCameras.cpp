@@ -12,8 +12,8 @@
 #include "game/core/PrefabManager.h"
 #include "game/core/ResourcePaths.h"
 #include "game/frontend/Achievements.h"
-#include "game/story/WinSequence.h"
 #include "game/player/FPSController.h"
+#include "game/story/WinSequence.h"
 
 namespace game {
 namespace {
@@ -41,18 +41,28 @@ void LightCandles(engine::Scene& scene) {
 
 }  // namespace
 
-void PromoWinCamera::Start() { TakeOverFromPlayer(gameObject()); }
-void PromoWinCamera::_ShowBlackWhite() { InstantiateCached(std::string(kFadeScreen)); }
+void PromoWinCamera::Start() {
+    TakeOverFromPlayer(gameObject());
+}
+void PromoWinCamera::_ShowBlackWhite() {
+    InstantiateCached(std::string(kFadeScreen));
+}
 void PromoWinCamera::_ShowWinWindows() {
     if (std::exchange(screenShown_, true)) return;
     engine::Instantiate("E/UI/CanvasWinWindows");
+    if (engine::GameObject* overlay = _Overlay.get()) overlay->SetActive(false);
 }
 
-void PromoBadCamera::Start() { TakeOverFromPlayer(gameObject()); }
-void PromoBadCamera::_ShowBlackWhite() { InstantiateCached(std::string(kFadeScreen)); }
+void PromoBadCamera::Start() {
+    TakeOverFromPlayer(gameObject());
+}
+void PromoBadCamera::_ShowBlackWhite() {
+    InstantiateCached(std::string(kFadeScreen));
+}
 void PromoBadCamera::_ShowBadWindows() {
     if (std::exchange(screenShown_, true)) return;
     engine::Instantiate("E/UI/CanvasBadWindows");
+    if (engine::GameObject* overlay = _Overlay.get()) overlay->SetActive(false);
     DeactivateAll(_DestroyObjects);
 }
 
@@ -64,10 +74,12 @@ void BadPromo0::Start() {
 void RegisterPromoCameras() {
     auto& r = engine::ClassRegistry::Global();
     r.Add<PromoWinCamera>("PromoWinCamera")
+        .Field("_Overlay", &PromoWinCamera::_Overlay)
         .Operation("_ShowBlackWhite", &PromoWinCamera::_ShowBlackWhite)
         .Operation("_ShowWinWindows", &PromoWinCamera::_ShowWinWindows);
     r.Add<PromoBadCamera>("PromoBadCamera")
         .Field("_DestroyObjects", &PromoBadCamera::_DestroyObjects)
+        .Field("_Overlay", &PromoBadCamera::_Overlay)
         .Operation("_ShowBlackWhite", &PromoBadCamera::_ShowBlackWhite)
         .Operation("_ShowBadWindows", &PromoBadCamera::_ShowBadWindows);
     r.Add<BadPromo0>("BadPromo0");

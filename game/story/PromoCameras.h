@@ -12,6 +12,9 @@ public:
     static constexpr const char* fpsLayerName = "FPS";
     static constexpr const char* enemyLayerName = "Enemy";
 
+    // The cutscene's own overlay (letterbox, skip button), put away under the result screen.
+    engine::Ref<engine::GameObject> _Overlay;
+
     void _ShowBlackWhite();
     void _ShowWinWindows();
 
@@ -29,6 +32,7 @@ public:
     static constexpr const char* enemyLayerName = "Enemy";
 
     ObjectList _DestroyObjects;
+    engine::Ref<engine::GameObject> _Overlay;
 
     void _ShowBlackWhite();
     void _ShowBadWindows();

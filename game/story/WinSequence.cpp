@@ -25,7 +25,8 @@ void DeactivateAll(const std::vector<engine::Ref<engine::GameObject>>& objects) 
     }
 }
 
-void PlayWinSequence(const WinEnding& ending, const std::vector<engine::Ref<engine::GameObject>>& destroyObjects) {
+void PlayWinSequence(const WinEnding& ending,
+                     const std::vector<engine::Ref<engine::GameObject>>& destroyObjects) {
     InteractableItem::_DestroyObjectFromHand();
     InstantiateCached(std::string(kFadeScreen));
     if (CanvasFPSController* hud = CanvasFPSController::instance.get()) hud->hideControll();

@@ -26,7 +26,8 @@ bool PlayerMayEscape();
 // Destroys the item in hand, fades, hides the HUD, silences the player, sets the state
 // "win", starts the ending's cutscene, switches off `destroyObjects` (empty entries are
 // skipped), marks and saves the achievement and reports the analytics event.
-void PlayWinSequence(const WinEnding& ending, const std::vector<engine::Ref<engine::GameObject>>& destroyObjects);
+void PlayWinSequence(const WinEnding& ending,
+                     const std::vector<engine::Ref<engine::GameObject>>& destroyObjects);
 
 // Switches off every live object of the list; entries that name nothing are skipped.
 void DeactivateAll(const std::vector<engine::Ref<engine::GameObject>>& objects);

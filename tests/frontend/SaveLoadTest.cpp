@@ -75,6 +75,24 @@ TEST_F(SaveStore, WhatOneRunSavesTheNextRunLoadsOnce) {
     EXPECT_EQ(VariblesGlobal::QualitySettings, 4);
 }
 
+TEST_F(SaveStore, ASaveBeforeTheFirstLoadKeepsWhatEarlierRunsReached) {
+    SaveLoad::_LoadData();
+    SetupGame::_Achievements[7]._Completed = true;
+    SaveLoad::_SaveData();
+
+    NewRun();
+    SetupGame::EnsureInitialized();
+    SetupGame::_Achievements[0]._Completed = true;
+    VariblesGlobal::QualitySettings = 4;
+    SaveLoad::_SaveData();
+
+    NewRun();
+    SaveLoad::_LoadData();
+    EXPECT_TRUE(Completed(0));
+    EXPECT_TRUE(Completed(7));
+    EXPECT_EQ(VariblesGlobal::QualitySettings, 4) << "the value the run chose is the one saved";
+}
+
 TEST_F(SaveStore, AnOlderAchievementListGivesOnlyTheCompletedFlagsOfMatchingIds) {
     {
         engine::SavePackage file(engine::SaveSettings{{}, "Hm7qR2xLp9"});

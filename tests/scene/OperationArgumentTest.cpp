@@ -15,7 +15,9 @@ struct Receiver : engine::Behaviour {
     std::string calls;
     void Named(std::string name) { calls += "name:" + name + " "; }
     void Counted(int count) { calls += "count:" + std::to_string(count) + " "; }
-    void Pointed(engine::Ref<engine::GameObject> at) { calls += "object:" + (at ? at->name() : "none") + " "; }
+    void Pointed(engine::Ref<engine::GameObject> at) {
+        calls += "object:" + (at ? at->name() : "none") + " ";
+    }
     void Plain() { calls += "plain "; }
 };
 
@@ -29,7 +31,9 @@ const bool kRegistered = [] {
     return true;
 }();
 
-engine::OperationArgument Value(nlohmann::json v) { return {nullptr, std::move(v), true}; }
+engine::OperationArgument Value(nlohmann::json v) {
+    return {nullptr, std::move(v), true};
+}
 
 TEST(OperationArgument, BoundValuesReachTheOperationOnlyWhenTheyFit) {
     engine::Engine engine;
@@ -55,7 +59,8 @@ TEST(OperationArgument, BoundValuesReachTheOperationOnlyWhenTheyFit) {
     };
     for (const Case& c : cases) {
         receiver.calls.clear();
-        EXPECT_EQ(engine::ClassRegistry::Global().Invoke(receiver, c.operation, c.argument), c.called) << c.operation;
+        EXPECT_EQ(engine::ClassRegistry::Global().Invoke(receiver, c.operation, c.argument), c.called)
+            << c.operation;
         EXPECT_EQ(receiver.calls, c.calls) << c.operation;
     }
 }

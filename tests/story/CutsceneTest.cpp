@@ -7,8 +7,8 @@
 #include "engine/resources/Instantiate.h"
 #include "engine/scene/ClassRegistry.h"
 #include "game/story/PromoAnimation.h"
-#include "game/world/ritual/CandleRitual.h"
 #include "game/story/PromoCameras.h"
+#include "game/world/ritual/CandleRitual.h"
 
 namespace {
 
@@ -29,8 +29,9 @@ protected:
 TEST_F(Cutscenes, EveryEndingSilencesThePlayerAndHidesFirstPersonObjectsAndEnemies) {
     const engine::LayerMask hidden = engine::Layers::GetMask({"FPS", "Enemy"});
     ASSERT_NE(hidden, 0u) << "the project's layer table names both layers";
-    for (const char* name : {"PromoWinCar1", "PromoWinRope2", "PromoWinVorota3", "PromoWinBoltorez4", "PromoWinCave5",
-                             "PromoWinTnt6", "PromoWin2woods7", "PromoWinHell8", "BadPromo0", "BadPromo1"}) {
+    for (const char* name :
+         {"PromoWinCar1", "PromoWinRope2", "PromoWinVorota3", "PromoWinBoltorez4", "PromoWinCave5",
+          "PromoWinTnt6", "PromoWin2woods7", "PromoWinHell8", "BadPromo0", "BadPromo1"}) {
         SCOPED_TRACE(name);
         ears->setEnabled(true);
         engine::GameObject* cutscene = engine::Instantiate(std::string("Promo/Scenes/Game0/") + name);

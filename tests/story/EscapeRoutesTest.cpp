@@ -32,7 +32,8 @@ protected:
     // A trigger volume round the player.
     template <class T>
     T& Zone() {
-        engine::GameObject& zone = Box("Zone", player->transform().position() + glm::vec3(4, 0.8f, 0), {2, 2, 2});
+        engine::GameObject& zone =
+            Box("Zone", player->transform().position() + glm::vec3(4, 0.8f, 0), {2, 2, 2});
         zone.GetComponent<engine::BoxCollider>()->setIsTrigger(true);
         auto& route = zone.AddComponent<T>();
         route._DestroyObjects = Targets();
@@ -61,16 +62,21 @@ struct ItemRoute {
     const char* event;
 };
 
-void PutInHand(const char* item) { VariblesGlobal::_ItemInHand = item; }
+void PutInHand(const char* item) {
+    VariblesGlobal::_ItemInHand = item;
+}
 
 TEST_F(Routes, ItemRoutesAnswerWithTheirMessageThenWinOnce) {
     engine::GameObject* transformer = nullptr;
     const ItemRoute routes[] = {
         {"car", [](auto& o) -> game::ItemEscape& { return o.template AddComponent<game::EscapeCar1>(); },
-         [] { PutInHand("KeyCar"); }, [] { return VariblesGlobalTextConst::Row(7); }, "PromoWinCar1", 0, "Escape Car"},
+         [] { PutInHand("KeyCar"); }, [] { return VariblesGlobalTextConst::Row(7); }, "PromoWinCar1", 0,
+         "Escape Car"},
         {"rope", [](auto& o) -> game::ItemEscape& { return o.template AddComponent<game::EscapeRope2>(); },
-         [] { PutInHand("Rope"); }, [] { return VariblesGlobalTextConst::Row(10); }, "PromoWinRope2", 1, "Escape Rope"},
-        {"gunpowder", [](auto& o) -> game::ItemEscape& { return o.template AddComponent<game::EscapePorox6>(); },
+         [] { PutInHand("Rope"); }, [] { return VariblesGlobalTextConst::Row(10); }, "PromoWinRope2", 1,
+         "Escape Rope"},
+        {"gunpowder",
+         [](auto& o) -> game::ItemEscape& { return o.template AddComponent<game::EscapePorox6>(); },
          [] { PutInHand("Lighter"); }, [] { return VariblesGlobalText::Row(0); }, "PromoWinTnt6", 9, ""},
         {"gate",
          [&](auto& o) -> game::ItemEscape& {
@@ -78,8 +84,8 @@ TEST_F(Routes, ItemRoutesAnswerWithTheirMessageThenWinOnce) {
              gate._Transformator = engine::Ref<engine::GameObject>(transformer);
              return gate;
          },
-         [&] { transformer->SetActive(true); }, [] { return VariblesGlobalTextConst::Row(14); }, "PromoWinVorota3", -1,
-         ""},
+         [&] { transformer->SetActive(true); }, [] { return VariblesGlobalTextConst::Row(14); },
+         "PromoWinVorota3", -1, ""},
     };
     for (const ItemRoute& r : routes) {
         SCOPED_TRACE(r.route);
@@ -223,8 +229,9 @@ TEST_F(Routes, TheRopeTrapTakesRopeGasolineMeatThenFire) {
     EXPECT_FALSE(can.activeSelf());
     EXPECT_FALSE(meat.activeSelf());
     const TrapUse uses[] = {
-        {"Jerrycan", false, 0, 10}, {"Rope", false, 1, -1},  {"Meat", false, 1, 15}, {"Jerrycan", false, 2, -1},
-        {"Lighter", false, 2, 26},  {"Meat", false, 3, -1},  {"", false, 3, 27},     {"Wood", true, 9999, -1},
+        {"Jerrycan", false, 0, 10}, {"Rope", false, 1, -1},    {"Meat", false, 1, 15},
+        {"Jerrycan", false, 2, -1}, {"Lighter", false, 2, 26}, {"Meat", false, 3, -1},
+        {"", false, 3, 27},         {"Wood", true, 9999, -1},
     };
     for (const TrapUse& use : uses) {
         SCOPED_TRACE(use.hand);
@@ -236,7 +243,8 @@ TEST_F(Routes, TheRopeTrapTakesRopeGasolineMeatThenFire) {
         trap._Action();
         Frames(1);
         EXPECT_EQ(trap._State, use.stateAfter);
-        EXPECT_EQ(VariblesGlobal::_CanvasMessageText, use.messageRow < 0 ? "" : VariblesGlobalTextConst::Row(use.messageRow));
+        EXPECT_EQ(VariblesGlobal::_CanvasMessageText,
+                  use.messageRow < 0 ? "" : VariblesGlobalTextConst::Row(use.messageRow));
     }
     EXPECT_TRUE(can.activeSelf());
     EXPECT_TRUE(meat.activeSelf());

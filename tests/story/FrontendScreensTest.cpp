@@ -1,13 +1,17 @@
 // The menus, the mode screen, the result screens and the achievements screen, played from
 // their own data.
 #include <cmath>
+#include <functional>
 
 #include "RouteWorld.h"
 #include "engine/input/Screen.h"
+#include "engine/log/Log.h"
 #include "engine/render/Graphics.h"
 #include "engine/resources/Instantiate.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/ADSRavenfold.h"
 #include "game/core/LevelClock.h"
 #include "game/frontend/CanvasAchievements.h"
 #include "game/frontend/CanvasWinWindows.h"
@@ -24,9 +28,9 @@ TEST(FormatTime, HoursMinutesSecondsWithFractionsDropped) {
         const char* text;
     };
     const Case cases[] = {
-        {0, "00:00:00"},          {59.5f, "00:00:59"},        {60, "00:01:00"},       {425, "00:07:05"},
-        {3599, "00:59:59"},       {3600, "01:00:00"},         {3725.5f, "01:02:05"},  {360000, "100:00:00"},
-        {-5, "00:00:00"},         {NAN, "00:00:00"},
+        {0, "00:00:00"},    {59.5f, "00:00:59"}, {60, "00:01:00"},      {425, "00:07:05"},
+        {3599, "00:59:59"}, {3600, "01:00:00"},  {3725.5f, "01:02:05"}, {360000, "100:00:00"},
+        {-5, "00:00:00"},   {NAN, "00:00:00"},
     };
     for (const Case& c : cases) EXPECT_EQ(game::FormatTime(c.seconds), c.text) << c.seconds;
 }
@@ -49,7 +53,7 @@ struct Ending {
 
 TEST_F(Screens, TheResultFollowsTheEndingAndTheLives) {
     const Ending endings[] = {
-        {"E/UI/CanvasWinWindows", 5, "Win"},      {"E/UI/CanvasWinWindows", 1, "Win"},
+        {"E/UI/CanvasWinWindows", 5, "Win"},       {"E/UI/CanvasWinWindows", 1, "Win"},
         {"E/UI/CanvasWinWindows", 0, "Game Over"}, {"E/UI/CanvasBadWindows", 1, "Game Over"},
         {"E/UI/CanvasBadWindows", 0, "Game Over"}, {"E/UI/CanvasBadWindows", -1, "Game Over"},
     };
@@ -91,8 +95,8 @@ TEST_F(Screens, ModeAndQualityButtonsSetTheChoiceApplyItAndMoveTheirCheckMark) {
     ASSERT_TRUE(Load("GameMode"));
     EXPECT_EQ(VariblesGlobal::_GameMode, "norm");
     const ModeButton buttons[] = {
-        {"Mode/Ghost", "ghost", -1}, {"Mode/Easy", "easy", -1},    {"Mode/Hard", "hard", -1},
-        {"Mode/Norm", "norm", -1},   {"Mode/Low", "", 0},          {"Mode/High", "", 4},
+        {"Mode/Ghost", "ghost", -1}, {"Mode/Easy", "easy", -1}, {"Mode/Hard", "hard", -1},
+        {"Mode/Norm", "norm", -1},   {"Mode/Low", "", 0},       {"Mode/High", "", 4},
         {"Mode/NormQuality", "", 2},
     };
     for (const ModeButton& b : buttons) {
@@ -132,21 +136,79 @@ TEST_F(Screens, OpeningTheModeScreenReappliesAStoredQualityOfZeroTwoOrFour) {
     }
 }
 
-TEST_F(Screens, PlayOnTheMainMenuLoadsTheModeScreenOnceHoweverOftenItIsTapped) {
-    ASSERT_TRUE(Load("Main"));
-    auto* menu = scene().FindObjectOfType<game::ControllerMainScene>();
-    ASSERT_NE(menu, nullptr);
-    EXPECT_TRUE(engine::Screen::keepAwake());
-    for (int tap = 0; tap < 3; ++tap) {
-        ASSERT_TRUE(engine::ui::PressPath("Menu/Play"));
+struct Leaving {
+    const char* scene;   // where the button is
+    const char* screen;  // a screen put up first, or ""
+    const char* button;
+    const char* next;
+};
+
+TEST_F(Screens, EveryButtonThatLeavesAScreenLoadsTheNextSceneOnceHoweverOftenItIsTapped) {
+    const Leaving cases[] = {
+        {"Main", "", "Menu/Play", "GameMode"},
+        {"GameMode", "", "Mode/Play", "Game0"},
+        {"Main", "E/UI/CanvasWinWindows", "CanvasWinWindows/Panel/Continue", "Main"},
+    };
+    for (const Leaving& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(Load(c.scene));
+        if (c.screen[0]) {
+            engine::Instantiate(c.screen);
+            Frames(60 * 3 + 5);  // the continue button shows after three seconds
+        }
+        // Taps in one frame, before the loading screen covers the button.
+        engine::GameObject* button = Object(c.button);
+        ASSERT_NE(button, nullptr);
+        for (int tap = 0; tap < 3; ++tap) button->GetComponent<engine::Button>()->Click();
         Frames(1);
+        ASSERT_TRUE(engine::ui::PressPath(c.button));  // and a tap on the loading screen after
+        Frames(1);
+        EXPECT_EQ(Live("CanvasLoading"), 1);
+        EXPECT_EQ(scene().name(), c.scene);
+        Frames(62);
+        EXPECT_EQ(scene().name(), c.next);
+        scene().CreateObject("Marker");  // a second load would take it away
+        Frames(90);
+        EXPECT_EQ(Live("Marker"), 1) << "no second load follows";
+        EXPECT_EQ(Live("CanvasLoading"), 0) << "the loading screen went with the scene it covered";
     }
-    EXPECT_EQ(Live("CanvasLoading"), 1);
-    EXPECT_EQ(scene().name(), "Main");
-    Frames(62);
-    EXPECT_EQ(scene().name(), "GameMode");
-    Frames(90);
-    EXPECT_EQ(scene().name(), "GameMode") << "no second load follows";
+}
+
+TEST_F(Screens, TheMainMenuAndTheVictoryScreenAskTheScenesAdWrapperForAnInterstitial) {
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        float secondsBefore;  // when the request is due
+    };
+    const Case cases[] = {
+        {"Play on the main menu", [] { engine::ui::PressPath("Menu/Play"); }, 0.0f},
+        {"the victory screen", [] { engine::Instantiate("E/UI/CanvasWinWindows"); }, 1.0f},
+    };
+    VariblesGlobal::_DEBUG = true;  // the wrapper says in the log what it was asked
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Load("Main"));
+        scene().CreateObject("Ads").AddComponent<game::ADSRavenfold>();
+        Frames(2);
+        engine::LogCapture log;
+        const auto asked = [&] {
+            int count = 0;
+            for (const std::string& line : log.messages())
+                count += line.find("#### ADS ShowInter") != std::string::npos;
+            return count;
+        };
+        c.act();
+        Frames(static_cast<int>(c.secondsBefore * 60) - 2);
+        EXPECT_EQ(asked(), c.secondsBefore > 0 ? 0 : 1);
+        Frames(4);
+        EXPECT_EQ(asked(), 1);
+    }
+}
+
+TEST_F(Screens, TheMainMenuKeepsTheScreenAwake) {
+    engine::Screen::SetKeepAwake(false);
+    ASSERT_TRUE(Load("Main"));
+    EXPECT_TRUE(engine::Screen::keepAwake());
 }
 
 TEST_F(Screens, TheAchievementsScreenListsEveryRecordInOrderWithItsCheckMark) {

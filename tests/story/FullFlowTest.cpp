@@ -8,9 +8,12 @@
 #include "engine/app/Settings.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/resources/Instantiate.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/EventManager.h"
-#include "game/items/InteractableItem.h"
 #include "game/frontend/CanvasAchievements.h"
+#include "game/items/InteractableItem.h"
 
 namespace {
 
@@ -34,6 +37,18 @@ protected:
         const bool pressed = engine::ui::PressPath(path);
         Frames(1);
         return pressed;
+    }
+    // Frames until nothing covers the button at `path`; false after `seconds`.
+    bool WaitUntilPressable(const char* path, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            engine::GameObject* button = scene().Find(path);
+            const auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
+            const engine::Graphic* top =
+                rect ? scene().system<engine::UiSystem>().Raycast(rect->screenRect().center()) : nullptr;
+            if (top && &top->gameObject() == button) return true;
+            Frames(1);
+        }
+        return false;
     }
     // Turns the player until the car is in front and uses it with E.
     bool UseCarWithTheKey() {
@@ -78,6 +93,9 @@ TEST_F(FullFlow, MainModeLevelEscapeResultAndBackToMain) {
     for (int i = 0; i < 60 * 10 && !Live("CanvasWinWindows"); ++i) Frames(1);
     ASSERT_EQ(Live("CanvasWinWindows"), 1);
     Frames(60 * 3 + 5);
+    // The advertising asked for one second in (a consent form on this fresh device, an
+    // interstitial) covers the screen for a while: the player waits until the button shows.
+    ASSERT_TRUE(WaitUntilPressable("CanvasWinWindows/Panel/Continue", 15));
     ASSERT_TRUE(Press("CanvasWinWindows/Panel/Continue"));
     ASSERT_TRUE(RunUntilScene("Main", 2));
 
@@ -101,7 +119,11 @@ TEST_F(FullFlow, ASecondRunFindsTheEscapeOnTheAchievementsScreen) {
         checked += row->gameObject().GetComponent<game::CanvasAchievementsItem>()->_Check->activeSelf();
     }
     EXPECT_EQ(checked, 1);
-    EXPECT_TRUE(content->transform().children()[0]->gameObject().GetComponent<game::CanvasAchievementsItem>()->_Check->activeSelf());
+    EXPECT_TRUE(content->transform()
+                    .children()[0]
+                    ->gameObject()
+                    .GetComponent<game::CanvasAchievementsItem>()
+                    ->_Check->activeSelf());
 }
 
 }  // namespace

@@ -11,11 +11,11 @@
 #include "engine/platform/Analytics.h"
 #include "engine/resources/AssetsRoot.h"
 #include "engine/resources/ResourceStore.h"
+#include "engine/ui/UiTesting.h"
 #include "game/core/SetupGame.h"
 #include "game/frontend/SaveLoad.h"
 #include "game/player/CanvasMessage.h"
 #include "game/text/TextTables.h"
-#include "engine/ui/UiTesting.h"
 
 namespace test {
 
@@ -46,16 +46,19 @@ protected:
 
     static int Reported(std::string_view event) {
         const auto events = engine::Analytics::ReadReported();
-        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.event == event; }));
+        return static_cast<int>(
+            std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.event == event; }));
     }
     int Live(std::string_view name) {
         int count = 0;
-        for (engine::GameObject* root : engine.scene().rootObjects()) count += root->name() == name && !root->destroyRequested();
+        for (engine::GameObject* root : engine.scene().rootObjects())
+            count += root->name() == name && !root->destroyRequested();
         return count;
     }
     int Messages() {
         int count = 0;
-        for (auto* m : engine.scene().FindObjectsOfType<game::CanvasMessage>()) count += !m->gameObject().destroyRequested();
+        for (auto* m : engine.scene().FindObjectsOfType<game::CanvasMessage>())
+            count += !m->gameObject().destroyRequested();
         return count;
     }
     static bool Completed(int id) {

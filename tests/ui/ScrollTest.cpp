@@ -60,8 +60,10 @@ TEST_F(Scroll, DragAndWheelMoveTheRowsWithinTheirBounds) {
         float expected;
     };
     const Case cases[] = {
-        {"drag up shows lower rows", 50, 0, 50},  {"the wheel away from the user shows the rows above", 0, 1, 10},
-        {"never above the first row", -500, 0, 0}, {"never below the last row", 900, 0, 260},
+        {"drag up shows lower rows", 50, 0, 50},
+        {"the wheel away from the user shows the rows above", 0, 1, 10},
+        {"never above the first row", -500, 0, 0},
+        {"never below the last row", 900, 0, 260},
         {"the wheel towards the user", 0, -1, 260},
     };
     for (const Case& c : cases) {
