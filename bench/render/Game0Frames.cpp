@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     game::SetupGame::EnsureInitialized();
     game::RegisterAllClasses();
     game::VariblesGlobal::_Device = "desktop";
-    auto renderer = engine::Renderer::Create({engine::AssetsRoot() / "textures", 2});
+    auto renderer = engine::Renderer::Create({engine::AssetsRoot() / "textures", 2, {}});
     if (!renderer) return 1;
     engine::RendererResources resources(*renderer);
 

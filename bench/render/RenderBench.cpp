@@ -97,7 +97,7 @@ Setup* Shared() {
         auto* s = new Setup;
         s->context = GlContext::Open({WindowMode::Offscreen, kSize, "render bench", false});
         if (s->context) {
-            s->renderer = Renderer::Create({std::filesystem::path(HM_TEST_ASSETS_DIR) / "textures", 2});
+            s->renderer = Renderer::Create({std::filesystem::path(HM_TEST_ASSETS_DIR) / "textures", 2, {}});
             if (s->renderer) s->frame = HeavyScene(*s->renderer);
         }
         return s;

@@ -44,7 +44,6 @@ void RegisterAds() {
     RegisterAdsGhost();
     RegisterConsertController();
     RegisterPolicy();
-    auto& r = engine::ClassRegistry::Global();
 }
 
 }  // namespace game

@@ -91,7 +91,9 @@ TEST_F(Defence, ABlastActsOnTheEnemiesItReachesAndNotThroughAWall) {
         BlastAt(c.drop, origin + glm::vec3(0, 0.3f, 0));
         EXPECT_EQ(bot._botState == "dead", c.knockedDown);
         EXPECT_EQ(bot._Buffs.size(), *c.debuff ? 1u : 0u);
-        if (*c.debuff) EXPECT_EQ(bot._Buffs[0], c.debuff);
+        if (*c.debuff) {
+            EXPECT_EQ(bot._Buffs[0], c.debuff);
+        }
         const bool reached = c.knockedDown || *c.debuff;
         EXPECT_EQ(noise->heard > heard, reached) << "a blast that reaches an enemy makes a noise";
     }

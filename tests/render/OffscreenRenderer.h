@@ -21,7 +21,7 @@ struct OffscreenRenderer {
     void Open(glm::ivec2 size, const char* title) {
         LogCapture log;
         context = GlContext::Open({WindowMode::Offscreen, size, title, false});
-        if (context) renderer = Renderer::Create({std::filesystem::path(HM_TEST_ASSETS_DIR) / "textures", 2});
+        if (context) renderer = Renderer::Create({std::filesystem::path(HM_TEST_ASSETS_DIR) / "textures", 2, {}});
         for (const std::string& line : log.messages()) why += line + "; ";
     }
     void Close() {
