@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into an empty temporary prefix and plays the installed game from an
 # unrelated folder, as a package would: no source or build path may be needed or built in.
-#   install_test.sh BUILD_DIR SOURCE_DIR APP_ID
+#   install_test.sh BUILD_DIR SOURCE_DIR APP_ID [SANITIZED]
 set -euo pipefail
-build_dir="$1" source_dir="$2" app_id="$3"
+build_dir="$1" source_dir="$2" app_id="$3" sanitized="${4:-OFF}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix"
@@ -21,9 +21,13 @@ done
 if find "$share/hollowmere/sounds" -name '*.json' 2>/dev/null | grep -q .; then
     echo "sound recipes were installed"; exit 1
 fi
-for dir in "$source_dir" "$build_dir"; do
-    if grep -qF "$dir" "$game"; then echo "the installed binary names $dir"; exit 1; fi
-done
+# A sanitizer build keeps the source paths of its instrumented globals for its reports: only a
+# build for players must be free of them.
+if [ "$sanitized" != "ON" ]; then
+    for dir in "$source_dir" "$build_dir"; do
+        if grep -qF "$dir" "$game"; then echo "the installed binary names $dir"; exit 1; fi
+    done
+fi
 
 desktop-file-validate "$share/applications/$app_id.desktop"
 appstreamcli validate --no-net --pedantic "$share/metainfo/$app_id.metainfo.xml"
