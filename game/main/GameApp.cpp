@@ -19,6 +19,7 @@
 #include "engine/time/Time.h"
 #include "game/core/SetupGame.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/frontend/ComfortSettings.h"
 #include "game/frontend/SaveLoad.h"
 #include "game/main/GameSetup.h"
 #include "game/main/SettingKeys.h"
@@ -127,6 +128,7 @@ int RunGame(const engine::AppOptions& options) {
     SetupGame::EnsureInitialized();
     RegisterAllClasses();
     RegisterDebugLineSources();
+    Comfort::LoadShared();
 
     ApplySavedQualityForDirectStart(options);
     engine::Engine engine(engine::EngineConfig{options.seed.value_or(0)});

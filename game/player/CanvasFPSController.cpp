@@ -3,12 +3,14 @@
 #include <string>
 
 #include "engine/input/Input.h"
+#include "engine/input/InputMap.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/scene/ClassRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Joystick.h"
 #include "game/core/EventManager.h"
+#include "game/core/PlayerActions.h"
 #include "game/core/PrefabManager.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/frontend/CanvasSetup.h"
@@ -45,11 +47,12 @@ void CanvasFPSController::OnDestroy() {
 }
 
 void CanvasFPSController::Update() {
-    using engine::Input;
-    using engine::Key;
-    if (Input::GetKeyDown(Key::G)) _DropObjectFromHand();
-    if (Input::GetKeyDown(Key::U)) _ClickBackPack();
-    if (Input::GetKeyDown(Key::P)) _SetupClick();
+    using engine::InputMap;
+    if (InputMap::Down(actions::kDrop)) _DropObjectFromHand();
+    if (InputMap::Down(actions::kBackpack)) _ClickBackPack();
+    // Esc is where a desktop player looks for the settings; with a screen open it is that screen's.
+    const bool escape = engine::Input::GetKeyDown(engine::Key::Escape) && !VariblesGlobal::_GamePause;
+    if (InputMap::Down(actions::kSettings) || escape) _SetupClick();
 }
 
 void CanvasFPSController::_UpdateUiLifes() {
@@ -111,8 +114,12 @@ void CanvasFPSController::_HideHand() {
     isShowhand = false;
 }
 
-void CanvasFPSController::_ShowDrop() { Show(_DropObject, true); }
-void CanvasFPSController::_HideDrop() { Show(_DropObject, false); }
+void CanvasFPSController::_ShowDrop() {
+    Show(_DropObject, true);
+}
+void CanvasFPSController::_HideDrop() {
+    Show(_DropObject, false);
+}
 
 void CanvasFPSController::_DropObjectFromHand() {
     FPSController* player = FPSController::instance.get();

@@ -11,6 +11,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Ref.h"
+#include "game/player/DesktopLook.h"
 
 namespace engine {
 class AudioListener;
@@ -76,6 +77,8 @@ private:
     void LookRotation();
     void InteractableItem();
     bool OnTouchDevice() const;
+
+    DesktopLook look_;
 };
 
 void RegisterFPSController();

@@ -1,4 +1,6 @@
 #include "game/player/PlayerRegistration.h"
+#include "game/core/PlayerActions.h"
+#include "game/player/KeyGlyph.h"
 
 #include "game/player/CanvasFPSController.h"
 #include "game/player/CanvasMessage.h"
@@ -10,9 +12,12 @@
 namespace game {
 
 void RegisterPlayer() {
+    // The keys and pad buttons the player's classes listen to, at their defaults.
+    actions::DefinePlayerActions();
     RegisterFPSController();
     RegisterUpDownPlayer();
     RegisterCanvasFPSController();
+    RegisterKeyGlyph();
     RegisterCanvasMessage();
     RegisterModelsSounds();
     RegisterDetectTextureForSounds();
