@@ -1,3 +1,4 @@
+#include "game/frontend/CanvasComfort.h"
 #include "game/frontend/FrontendRegistration.h"
 
 #include "game/frontend/CanvasAchievements.h"
@@ -10,6 +11,7 @@ namespace game {
 
 void RegisterFrontend() {
     RegisterCanvasSetup();
+    RegisterCanvasComfort();
     RegisterControllerMainScene();
     RegisterControllerGameMode();
     RegisterCanvasWinWindows();

@@ -1,0 +1,79 @@
+// The comfort page's texts and steps: every new row in all twelve languages, the page's buttons
+// stepping within range and storing at once, and the calibration symbol following the brightness.
+#include <gtest/gtest.h>
+
+#include "engine/resources/AssetsRoot.h"
+#include "engine/resources/Instantiate.h"
+#include "engine/ui/Graphic.h"
+#include "game/frontend/CanvasComfort.h"
+#include "game/text/LanguageFiles.h"
+#include "tests/comfort/ComfortFixture.h"
+#include "tests/game_play/GameWorld.h"
+
+namespace {
+
+using game::Comfort;
+
+constexpr const char* kLanguages[] = {"English", "Russian",    "German", "French",  "Spanish",  "Portuguese",
+                                      "Italian", "Indonesian", "Arabic", "Chinese", "Japanese", "Korean"};
+
+TEST(ComfortRows, EveryAddedRowHasItsOwnTextInAllTwelveLanguages) {
+    engine::SetAssetsRoot(HM_TEST_ASSETS_DIR);
+    const std::vector<std::string>* english = game::LanguageRows("English", "VariblesGlobalTextConst", 61);
+    ASSERT_NE(english, nullptr);
+    for (const char* language : kLanguages) {
+        const std::vector<std::string>* rows = game::LanguageRows(language, "VariblesGlobalTextConst", 61);
+        ASSERT_NE(rows, nullptr) << language;
+        ASSERT_GE(rows->size(), 174u) << language;
+        for (int row = 150; row <= 173; ++row) {
+            EXPECT_FALSE((*rows)[row].empty()) << language << " row " << row;
+            // "Invert Y" and the command line hint may keep Latin letters; the rest is translated.
+            if (std::string_view(language) != "English" && row != 157 && row != 173) {
+                EXPECT_NE((*rows)[row], (*english)[row]) << language << " row " << row << " left in English";
+            }
+        }
+    }
+}
+
+class ComfortPage : public test::GameWorld, protected test::ComfortFixture {
+protected:
+    ComfortPage() {
+        engine::SetAssetsRoot(HM_TEST_ASSETS_DIR);
+        engine::Instantiate("E/UI/CanvasComfort");
+        Frames(2);
+        page = game::CanvasComfort::instance.get();
+    }
+    game::CanvasComfort* page = nullptr;
+};
+
+TEST_F(ComfortPage, StepsStayInRangeAreShownAndStored) {
+    ASSERT_NE(page, nullptr);
+    for (int i = 0; i < 12; ++i) page->_BrightnessPlus();
+    EXPECT_EQ(Comfort::current().brightness, 200);
+    for (int i = 0; i < 3; ++i) page->_FovMinus();
+    EXPECT_EQ(Comfort::current().fieldOfView, 60);
+    page->_MasterMinus();
+    page->_ToggleInvertY();
+    EXPECT_EQ(page->_brightnessValue->text, "200%");
+    EXPECT_EQ(page->_fovValue->text, "60°");
+    EXPECT_EQ(page->_masterValue->text, "90%");
+    NewRun();
+    EXPECT_EQ(Comfort::current().brightness, 200);
+    EXPECT_EQ(Comfort::current().masterVolume, 90);
+    EXPECT_TRUE(Comfort::current().invertY);
+}
+
+TEST_F(ComfortPage, TheSymbolGetsTheShadeTheBrightnessGivesTheDarkestDetail) {
+    ASSERT_NE(page, nullptr);
+    float previous = -1.0f;
+    for (int step = 0; step < 4; ++step) {
+        const float shade = page->_symbol->color.r;
+        EXPECT_FLOAT_EQ(shade, game::CalibrationShade(Comfort::current().brightness));
+        EXPECT_GT(shade, previous);
+        previous = shade;
+        page->_BrightnessPlus();
+    }
+    EXPECT_NEAR(game::CalibrationShade(100), 0.035f, 1e-6f);  // as graded, the detail is barely there
+}
+
+}  // namespace
