@@ -1,6 +1,8 @@
 #include "game/player/PlayerRegistration.h"
 #include "game/core/PlayerActions.h"
+#include "game/player/Captions.h"
 #include "game/player/KeyGlyph.h"
+#include "game/player/TouchSchemeHint.h"
 
 #include "game/player/CanvasFPSController.h"
 #include "game/player/CanvasMessage.h"
@@ -18,6 +20,8 @@ void RegisterPlayer() {
     RegisterUpDownPlayer();
     RegisterCanvasFPSController();
     RegisterKeyGlyph();
+    RegisterCaptions();
+    RegisterTouchSchemeHint();
     RegisterCanvasMessage();
     RegisterModelsSounds();
     RegisterDetectTextureForSounds();

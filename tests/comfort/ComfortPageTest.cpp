@@ -6,7 +6,9 @@
 #include "engine/resources/Instantiate.h"
 #include "engine/ui/Graphic.h"
 #include "game/frontend/CanvasComfort.h"
+#include "game/player/TouchSchemeHint.h"
 #include "game/text/LanguageFiles.h"
+#include "game/text/TextTables.h"
 #include "tests/comfort/ComfortFixture.h"
 #include "tests/game_play/GameWorld.h"
 
@@ -74,6 +76,33 @@ TEST_F(ComfortPage, TheSymbolGetsTheShadeTheBrightnessGivesTheDarkestDetail) {
         page->_BrightnessPlus();
     }
     EXPECT_NEAR(game::CalibrationShade(100), 0.035f, 1e-6f);  // as graded, the detail is barely there
+}
+
+}  // namespace
+
+namespace {
+
+class TouchHint : public test::GameWorld {
+protected:
+    TouchHint() {
+        engine::SetAssetsRoot(HM_TEST_ASSETS_DIR);
+        game::VariblesGlobal::_Device = "mobile";
+        game::TouchSchemeHint::shown = false;
+        scene().CreateObject("HUD").AddComponent<game::TouchSchemeHint>();
+        game::VariblesGlobalTextConst::_Initialization();
+        Frames(1);
+    }
+};
+
+TEST_F(TouchHint, TheFirstKeyOnTheTouchSchemeSaysHowToPlayWithKeysOnce) {
+    Frames(10);
+    EXPECT_TRUE(game::VariblesGlobal::_CanvasMessageText.empty()) << "nothing before a key";
+    Press(engine::Key::W);
+    EXPECT_EQ(game::VariblesGlobal::_CanvasMessageText, game::VariblesGlobalTextConst::_T[173]);
+    EXPECT_NE(game::VariblesGlobal::_CanvasMessageText.find("--device desktop"), std::string::npos);
+    game::VariblesGlobal::_CanvasMessageText.clear();
+    Press(engine::Key::E);
+    EXPECT_TRUE(game::VariblesGlobal::_CanvasMessageText.empty()) << "said once";
 }
 
 }  // namespace
