@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/core/ResourcePaths.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/frontend/CanvasKeys.h"
 #include "game/text/TextTables.h"
 
 namespace game {
@@ -47,8 +48,8 @@ void CanvasComfort::Start() {
 }
 
 void CanvasComfort::Update() {
-    // The topmost screen: Esc closes it as its close button does.
-    if (engine::Input::GetKeyDown(engine::Key::Escape)) {
+    // Esc closes the topmost screen as its close button does: this page unless the key list is open.
+    if (engine::Input::GetKeyDown(engine::Key::Escape) && !CanvasKeys::instance) {
         _Close();
         return;
     }
@@ -114,6 +115,11 @@ void CanvasComfort::_Reset() {
     engine::Instantiate(kClickSound);
 }
 
+void CanvasComfort::_Keys() {
+    CanvasKeys::_Open();
+    engine::Instantiate(kClickSound);
+}
+
 void CanvasComfort::_Close() {
     gameObject().SetActive(false);
     scene().Destroy(gameObject());
@@ -146,6 +152,7 @@ void RegisterCanvasComfort() {
         .Operation("_ToggleSmoothing", &CanvasComfort::_ToggleSmoothing)
         .Operation("_ToggleCaptions", &CanvasComfort::_ToggleCaptions)
         .Operation("_Reset", &CanvasComfort::_Reset)
+        .Operation("_Keys", &CanvasComfort::_Keys)
         .Operation("_Close", &CanvasComfort::_Close);
     r.Add<CanvasComfortOpener>("CanvasComfortOpener").Operation("_Open", &CanvasComfortOpener::_Open);
 }

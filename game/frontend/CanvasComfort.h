@@ -46,6 +46,7 @@ public:
     void _ToggleSmoothing();
     void _ToggleCaptions();
     void _Reset();
+    void _Keys();
     void _Close();
     // Opens the page over the first one (the settings screen's "More" button).
     static void _Open();

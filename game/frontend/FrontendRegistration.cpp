@@ -1,4 +1,5 @@
 #include "game/frontend/CanvasComfort.h"
+#include "game/frontend/CanvasKeys.h"
 #include "game/frontend/FrontendRegistration.h"
 
 #include "game/frontend/CanvasAchievements.h"
@@ -12,6 +13,7 @@ namespace game {
 void RegisterFrontend() {
     RegisterCanvasSetup();
     RegisterCanvasComfort();
+    RegisterCanvasKeys();
     RegisterControllerMainScene();
     RegisterControllerGameMode();
     RegisterCanvasWinWindows();

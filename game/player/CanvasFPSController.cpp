@@ -13,6 +13,7 @@
 #include "game/core/PlayerActions.h"
 #include "game/core/PrefabManager.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/frontend/CanvasKeys.h"
 #include "game/frontend/CanvasSetup.h"
 #include "game/items/BackpackManager.h"
 #include "game/items/CanvasBackPack.h"
@@ -48,6 +49,7 @@ void CanvasFPSController::OnDestroy() {
 
 void CanvasFPSController::Update() {
     using engine::InputMap;
+    if (CanvasKeys::instance) return;  // keys pressed in the key list are being bound, not played
     if (InputMap::Down(actions::kDrop)) _DropObjectFromHand();
     if (InputMap::Down(actions::kBackpack)) _ClickBackPack();
     // Esc is where a desktop player looks for the settings; with a screen open it is that screen's.

@@ -2,10 +2,13 @@
 // stepping within range and storing at once, and the calibration symbol following the brightness.
 #include <gtest/gtest.h>
 
+#include "engine/input/InputMap.h"
 #include "engine/resources/AssetsRoot.h"
 #include "engine/resources/Instantiate.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "game/frontend/CanvasComfort.h"
+#include "game/frontend/CanvasKeys.h"
 #include "game/player/TouchSchemeHint.h"
 #include "game/text/LanguageFiles.h"
 #include "game/text/TextTables.h"
@@ -26,8 +29,8 @@ TEST(ComfortRows, EveryAddedRowHasItsOwnTextInAllTwelveLanguages) {
     for (const char* language : kLanguages) {
         const std::vector<std::string>* rows = game::LanguageRows(language, "VariblesGlobalTextConst", 61);
         ASSERT_NE(rows, nullptr) << language;
-        ASSERT_GE(rows->size(), 174u) << language;
-        for (int row = 150; row <= 173; ++row) {
+        ASSERT_GE(rows->size(), 191u) << language;
+        for (int row = 150; row <= 190; ++row) {
             EXPECT_FALSE((*rows)[row].empty()) << language << " row " << row;
             // "Invert Y" and the command line hint may keep Latin letters; the rest is translated.
             if (std::string_view(language) != "English" && row != 157 && row != 173) {
@@ -103,6 +106,52 @@ TEST_F(TouchHint, TheFirstKeyOnTheTouchSchemeSaysHowToPlayWithKeysOnce) {
     game::VariblesGlobal::_CanvasMessageText.clear();
     Press(engine::Key::E);
     EXPECT_TRUE(game::VariblesGlobal::_CanvasMessageText.empty()) << "said once";
+}
+
+}  // namespace
+
+namespace {
+
+class KeyList : public test::GameWorld, protected test::ComfortFixture {
+protected:
+    KeyList() {
+        engine::SetAssetsRoot(HM_TEST_ASSETS_DIR);
+        game::VariblesGlobal::SelectLanguage = "English";
+        game::VariblesGlobalTextConst::_InitializationVariblesGlobal = false;
+        game::CanvasKeys::_Open();
+        Frames(2);
+        list = game::CanvasKeys::instance.get();
+    }
+    ~KeyList() override { game::VariblesGlobal::SelectLanguage.clear(); }
+    std::string KeyShown(const std::string& action) {
+        engine::Transform* key = list->transform().Find("Panel/" + action + "/Key");
+        return key ? key->gameObject().GetComponent<engine::Text>()->text : "(none)";
+    }
+    game::CanvasKeys* list = nullptr;
+};
+
+TEST_F(KeyList, APickedActionTakesTheNextKeyUnlessAnotherHoldsIt) {
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(KeyShown("Use"), "E");
+    list->_Pick("Use");
+    EXPECT_EQ(list->status(), "Press a key: Use");
+    Press(engine::Key::G);
+    EXPECT_EQ(list->status(), "Already used by: Drop");
+    EXPECT_EQ(KeyShown("Use"), "E");
+    EXPECT_EQ(engine::InputMap::KeyOf("Use"), engine::Key::E);
+    list->_Pick("Use");
+    Press(engine::Key::F);
+    EXPECT_EQ(KeyShown("Use"), "F");
+    EXPECT_TRUE(list->status().empty());
+    list->_Pick("Drop");
+    Press(engine::Key::Escape);  // gives up waiting, the list stays
+    EXPECT_TRUE(list->waitingFor().empty());
+    EXPECT_EQ(KeyShown("Drop"), "G");
+    ASSERT_NE(game::CanvasKeys::instance.get(), nullptr);
+    list->_Reset();
+    EXPECT_EQ(KeyShown("Use"), "E");
+    Press(engine::Key::Escape);  // now it closes
+    EXPECT_EQ(game::CanvasKeys::instance.get(), nullptr);
 }
 
 }  // namespace
