@@ -63,6 +63,7 @@ void Engine::RunFixedSteps(float dt) {
 
 void Engine::Frame(float dt) {
     HM_ASSERT(scene_ != nullptr, "load or create a scene before running frames");
+    if (applicationPaused_) dt = 0.0f;
     Scene::SetActive(scene_.get());
     Time::BeginFrame(dt);
     // Start first, so a behaviour created last frame starts before its first physics step.
@@ -122,6 +123,7 @@ void Engine::SwitchSceneIfRequested() {
 }
 
 void Engine::NotifyApplicationPause(bool paused) {
+    applicationPaused_ = paused;
     if (scene_) scene_->DispatchApplicationPause(paused);
 }
 

@@ -71,7 +71,11 @@ public:
     // and length go into `stats` when given; `hooks` run around each frame.
     void Run(const std::function<bool(const RunProgress&)>& stop, RunStats* stats = nullptr,
              const RunHooks& hooks = {});
+    // The application lost (true) or regained (false) the player's attention: behaviours hear of it,
+    // and while paused every frame covers no game time, so nothing moves and the clock resumes where
+    // it stopped.
     void NotifyApplicationPause(bool paused);
+    bool applicationPaused() const { return applicationPaused_; }
 
 private:
     void RunFixedSteps(float dt);
@@ -84,6 +88,7 @@ private:
     std::optional<std::string> pendingScene_;
     std::function<void(Scene&)> sceneLoaded_;
     double fixedAccumulator_ = 0.0;
+    bool applicationPaused_ = false;
 };
 
 // Asks the running engine to load `name` at the end of this frame; the game's way to change scene.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioMix.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioVoice.h"
 #include "engine/audio/ClipPath.h"
@@ -55,7 +56,7 @@ void AudioSource::LoadClipIfChanged() {
 void AudioSource::Apply() {
     if (!voice_) return;
     LoadClipIfChanged();
-    voice_->setVolume(volume);
+    voice_->setVolume(volume * AudioMix::Gain(loop ? AudioChannel::Ambience : AudioChannel::Effects));
     voice_->setPitch(std::max(pitch, 0.01f));
     voice_->setLoop(loop);
     voice_->setSpatialBlend(spatialBlend);

@@ -15,8 +15,10 @@ class AudioSource : public Component {
 public:
     // Clip file, e.g. "sounds/Door.wav" (see ResolveClipPath); "" plays nothing.
     std::string clip;
-    float volume = 1.0f;  // linear gain: 0 silent, 1 as recorded
-    float pitch = 1.0f;   // playback speed; kept above 0
+    // Linear gain: 0 silent, 1 as recorded; the player's levels (AudioMix) apply on top, a looping
+    // source counting as ambience and any other as an effect.
+    float volume = 1.0f;
+    float pitch = 1.0f;  // playback speed; kept above 0
     bool loop = false;
     // Starts by itself each time the source becomes active and enabled.
     bool playOnAwake = true;

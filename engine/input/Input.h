@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/input/Key.h"
+#include "engine/input/Pad.h"
 
 namespace engine {
 
@@ -35,6 +36,12 @@ struct InputState {
     glm::vec2 mousePosition{0.0f};
     float mouseWheel = 0.0f;
     std::vector<Touch> touches;
+    std::array<bool, static_cast<std::size_t>(PadButton::Count)> pad{};
+    std::array<bool, static_cast<std::size_t>(PadButton::Count)> padPressed{};
+    std::array<bool, static_cast<std::size_t>(PadButton::Count)> padReleased{};
+    std::array<float, static_cast<std::size_t>(PadAxis::Count)> padAxes{};
+    int padsConnected = 0;
+    InputDevice lastDevice = InputDevice::KeyboardMouse;
     bool cursorLocked = false;
     bool cursorVisible = true;
 };
@@ -57,6 +64,15 @@ public:
     static bool GetMouseButtonUp(int button) { return ButtonValid(button) && state_.buttonReleased[button]; }
     static const std::vector<Touch>& touches() { return state_.touches; }
 
+    // Game controller: buttons as edges like keys; sticks -1..1 with +Y up, triggers 0..1, raw (no
+    // dead zone: the reader chooses its own).
+    static bool GetPadButton(PadButton b) { return state_.pad[Index(b)]; }
+    static bool GetPadButtonDown(PadButton b) { return state_.padPressed[Index(b)]; }
+    static bool GetPadButtonUp(PadButton b) { return state_.padReleased[Index(b)]; }
+    static float padAxis(PadAxis axis) { return state_.padAxes[static_cast<std::size_t>(axis)]; }
+    static int padsConnected() { return state_.padsConnected; }
+    static InputDevice lastDevice() { return state_.lastDevice; }
+
     // Cursor: locked means hidden and captured, with raw relative motion.
     static bool cursorLocked() { return state_.cursorLocked; }
     static bool cursorVisible() { return state_.cursorVisible; }
@@ -68,8 +84,14 @@ public:
     static void BeginFrame();
     static void SetKey(Key key, bool down) {
         SetHeld(state_.held[Index(key)], down, state_.pressed[Index(key)], state_.released[Index(key)]);
+        state_.lastDevice = InputDevice::KeyboardMouse;
     }
-    static void AddMouseDelta(glm::vec2 delta) { state_.mouseDelta += delta; }
+    static void AddMouseDelta(glm::vec2 delta);
+    static void SetPadButton(PadButton button, bool down);
+    // Values outside -1..1 are clamped; a stick pushed past half way makes the pad the last device.
+    static void SetPadAxis(PadAxis axis, float value);
+    // A pad came or went; the last one gone releases every pad button and centres the sticks.
+    static void SetPadsConnected(int count);
     static void SetMousePosition(glm::vec2 position) { state_.mousePosition = position; }
     static void AddMouseWheel(float notches) { state_.mouseWheel += notches; }
     static void SetMouseButton(int button, bool down) {
@@ -88,6 +110,7 @@ public:
 private:
     static constexpr int kButtons = kMouseButtons;
     static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+    static std::size_t Index(PadButton b) { return static_cast<std::size_t>(b); }
     static bool ButtonValid(int button) { return button >= 0 && button < kButtons; }
     static Touch* FindTouch(int fingerId);
     static void SetHeld(bool& held, bool down, bool& pressed, bool& released) {

@@ -21,4 +21,9 @@ Key KeyFromName(std::string_view name) {
     return Key::Unknown;
 }
 
+std::string_view KeyName(Key key) {
+    const auto i = static_cast<std::size_t>(key);
+    return i < kNames.size() ? kNames[i] : kNames[0];
+}
+
 }  // namespace engine

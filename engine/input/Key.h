@@ -16,5 +16,7 @@ enum class Key : std::uint8_t {
 
 // "E", "Space", "F1", … ; Key::Unknown for anything else.
 Key KeyFromName(std::string_view name);
+// The inverse: "E", "Space", "Up"; "Unknown" for Key::Unknown or a value out of range.
+std::string_view KeyName(Key key);
 
 }  // namespace engine

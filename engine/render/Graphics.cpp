@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -12,6 +13,10 @@ Graphics::State& Graphics::state() {
 void Graphics::SetQualityLevel(int level) {
     state().quality = std::clamp(level, 0, 5);
     if (state().listener) state().listener();
+}
+
+void Graphics::SetBrightness(float gamma) {
+    state().brightness = std::isfinite(gamma) ? std::clamp(gamma, 0.5f, 2.0f) : 1.0f;
 }
 
 void Graphics::Reset() {

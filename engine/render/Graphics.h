@@ -16,6 +16,10 @@ public:
     static void SetTargetFrameRate(int fps) { state().targetFrameRate = fps; }
     static int targetFrameRate() { return state().targetFrameRate; }
 
+    // The player's display gamma (see PostEffects::brightness); applied from the next frame drawn.
+    static void SetBrightness(float gamma);
+    static float brightness() { return state().brightness; }
+
     // The backend's hook, called when the quality changes; one listener at a time (null to remove).
     static void SetListener(std::function<void()> listener) { state().listener = std::move(listener); }
     // Back to the defaults (tests, a fresh engine); the listener stays and is not called.
@@ -25,6 +29,7 @@ private:
     struct State {
         int quality = 2;
         int targetFrameRate = 0;
+        float brightness = 1.0f;
         std::function<void()> listener;
     };
     static State& state();

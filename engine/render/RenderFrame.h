@@ -79,6 +79,9 @@ struct PostEffects {
     float saturation = 0.85f;  // 1 keeps colours, 0 is grey
     float vignette = 0.35f;    // darkening towards the corners, 0..1
     float grain = 0.035f;      // film grain amplitude, 0..0.2
+    // The player's display gamma over the graded picture: above 1 lifts the shadows, below 1 deepens
+    // them; 1 leaves it as graded. Kept within 0.5..2.
+    float brightness = 1.0f;
 };
 
 enum class ParticleBlend { Alpha, Additive };

@@ -15,6 +15,9 @@ uniform vec3 uFogColor;
 uniform vec3 uFogParams;   // start, 1 / (end - start), density
 uniform vec4 uGrade;       // exposure, saturation, vignette, grain
 uniform vec3 uTarget;      // 1 / width and 1 / height of the buffer drawn into, seconds for the grain
+// The player's brightness as the display exponent less one, so a program that never sets it
+// (0) shows the picture as graded.
+uniform float uBrightnessBias;
 
 // Software rasterisers run square roots and divisions exactly, and they are the slowest
 // instructions there are. This stand-in (one Newton step from a bit-level guess) is within 0.2 %,
@@ -61,6 +64,7 @@ vec3 Finish(vec3 c, float grain) {
     vec3 den = c * (2.43 * c + 0.59) + 0.14;
     c = clamp(num * den.yzx * den.zxy / (den.x * den.y * den.z), 0.0, 1.0);
     c = Vignette(c * InvSqrt(max(c, 1e-12)));
+    if (uBrightnessBias != 0.0) c = pow(max(c, vec3(0.0)), vec3(1.0 + uBrightnessBias));
     return c + (Hash(gl_FragCoord.xy + fract(uTarget.z * 7.31) * 131.7) - 0.5) * uGrade.w * grain;
 }
 )";

@@ -29,6 +29,7 @@ void SharedUniforms::Locate(ShaderProgram& program) {
     fogParams = program.Uniform("uFogParams");
     grade = program.Uniform("uGrade");
     target = program.Uniform("uTarget");
+    brightness = program.Uniform("uBrightnessBias");
 }
 
 void SharedUniforms::Apply(const ViewContext& view, const RenderFrame& frame) const {
@@ -42,6 +43,7 @@ void SharedUniforms::Apply(const ViewContext& view, const RenderFrame& frame) co
     glUniform4f(grade, p.exposure, glm::clamp(p.saturation, 0.0f, 2.0f), glm::clamp(p.vignette, 0.0f, 1.0f),
                 glm::clamp(p.grain, 0.0f, 0.2f));
     glUniform3f(target, 1.0f / view.targetSize.x, 1.0f / view.targetSize.y, frame.time);
+    glUniform1f(brightness, 1.0f / glm::clamp(p.brightness, 0.5f, 2.0f) - 1.0f);
 }
 
 }  // namespace engine

@@ -30,6 +30,7 @@ struct SharedUniforms {
     int fogParams = -1;
     int grade = -1;
     int target = -1;
+    int brightness = -1;
 
     void Locate(ShaderProgram& program);
     // The program must be in use.

@@ -62,6 +62,29 @@ TextStyle Text::StyleFor(float boxWidth, float boxHeight, float scale) const {
     return style;
 }
 
+bool Text::Fits(const LaidOutText& layout, const TextStyle& style) {
+    constexpr float kSlack = 0.5f;  // pixel rounding
+    return !layout.truncated && layout.width <= style.boxWidth + kSlack &&
+           layout.height <= style.boxHeight + kSlack;
+}
+
+const LaidOutText& Text::Fitted(float boxWidth, float boxHeight, float scale) {
+    TextStyle style = StyleFor(boxWidth, boxHeight, scale);
+    if (!resizeTextForBestFit) return LaidOut(style);
+    if (fittedSize_ > 0 && fittedText_ == text && fittedFor_ == style) {
+        style.pixelSize = fittedSize_;
+        return LaidOut(style);
+    }
+    fittedText_ = text;
+    fittedFor_ = style;
+    const int smallest = std::clamp(
+        static_cast<int>(std::lround(static_cast<float>(resizeTextMinSize) * scale)), 1, style.pixelSize);
+    // One pixel at a time: button labels are short, and the answer is kept until text or box change.
+    while (style.pixelSize > smallest && !Fits(LaidOut(style), style)) --style.pixelSize;
+    fittedSize_ = style.pixelSize;
+    return LaidOut(style);
+}
+
 const LaidOutText& Text::LaidOut(const TextStyle& style) {
     if (!layout_ || layoutText_ != text || !(layoutStyle_ == style)) {
         layout_ = UiTextEngine().layout(text, style);

@@ -54,6 +54,10 @@ public:
     VerticalOverflow verticalOverflow = VerticalOverflow::Truncate;
     // Language tag or English name for shaping and font choice; empty follows DefaultLanguage.
     std::string language;
+    // Shrinks the text until it fits its box, down to resizeTextMinSize (one language's words may be
+    // far longer than another's on the same button).
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
 
     // The interface language texts without their own language are set in.
     static void SetDefaultLanguage(std::string language);
@@ -63,11 +67,21 @@ public:
     TextStyle StyleFor(float boxWidth, float boxHeight, float scale) const;
     // The layout for `style`, reused while neither the text nor the style changes.
     const LaidOutText& LaidOut(const TextStyle& style);
+    // The layout the text is drawn with in a box of `boxWidth` x `boxHeight` pixels: at its font
+    // size, or with best fit on, at the largest size down to the minimum at which it fits the box
+    // (no line cut off, nothing wider or taller than the box).
+    const LaidOutText& Fitted(float boxWidth, float boxHeight, float scale);
+    // Whether a layout fits the box its style names.
+    static bool Fits(const LaidOutText& layout, const TextStyle& style);
 
 private:
     std::shared_ptr<const LaidOutText> layout_;
     std::string layoutText_;
     TextStyle layoutStyle_;
+    // The size best fit settled on for this text and style at its font size (0: not yet).
+    std::string fittedText_;
+    TextStyle fittedFor_;
+    int fittedSize_ = 0;
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@ void UiSystem::ProcessInput() {
     // A locked cursor steers the camera; it must not press whatever lies under it.
     if (!Input::cursorLocked()) ProcessMouse();
     ProcessTouches();
+    ProcessPad();
 }
 
 void UiSystem::ProcessMouse() {

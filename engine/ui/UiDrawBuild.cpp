@@ -25,7 +25,7 @@ void DrawImage(Image& image, const UiRect& rect, const UiRect& clip, UiDrawList&
 void DrawText(Text& text, const UiRect& rect, const UiRect& clip, float scale, UiDrawList& out) {
     if (text.color.a <= 0.0f || text.text.empty()) return;
     const glm::vec2 size = rect.size();
-    const LaidOutText& laidOut = text.LaidOut(text.StyleFor(size.x, size.y, scale));
+    const LaidOutText& laidOut = text.Fitted(size.x, size.y, scale);
     const glm::vec2 topLeft(rect.min.x, rect.max.y);
     for (const PositionedGlyph& glyph : laidOut.glyphs) {
         if (!glyph.inked) continue;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneSystem.h"
@@ -17,6 +18,7 @@
 
 namespace engine {
 
+class Button;
 class Canvas;
 class Component;
 class GameObject;
@@ -34,8 +36,11 @@ public:
     void LayOut();
     // The topmost raycast target under `screenPoint` as of the last layout, or nullptr.
     Graphic* Raycast(glm::vec2 screenPoint) const;
-    // Lays out, then delivers this frame's mouse and touch events.
+    // Lays out, then delivers this frame's mouse and touch events, and the pad's focus moves and
+    // clicks (see PadFocus.cpp).
     void ProcessInput();
+    // The graphic of the button the pad's focus is on, or nullptr.
+    Graphic* padFocus() const;
     // Lays out, then appends every canvas's drawing to `out` (cleared first).
     void BuildDrawList(UiDrawList& out);
 
@@ -71,9 +76,22 @@ private:
     // The nearest live pointer handler on `object` or above it.
     static Component* HandlerFor(GameObject& object);
 
+    struct FocusTarget {
+        Graphic* graphic;
+        Button* button;
+        glm::vec2 center;
+    };
+    void ProcessPad();
+    std::vector<FocusTarget> FocusTargets() const;
+    glm::vec2 PadStep();
+    void SetFocus(Graphic* graphic);
+
     std::vector<CanvasEntry> canvases_;  // sorted by order at each layout
     std::vector<Press> presses_;
     glm::vec2 lastMousePosition_{0.0f};
+    Ref<Graphic> focusGraphic_;  // the button the pad's focus is on
+    glm::vec4 focusColor_{1.0f};  // its colour before the highlight
+    bool stickHeld_ = false;      // the left stick is still pushed from the last step
 };
 
 }  // namespace engine

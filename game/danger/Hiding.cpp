@@ -1,11 +1,13 @@
 #include "game/danger/Hiding.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/InputMap.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/core/GameConstants.h"
+#include "game/core/PlayerActions.h"
 #include "game/core/PrefabManager.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/enemy/BotController.h"
@@ -89,7 +91,7 @@ engine::Routine CanvasHidePlayer::_ShowButton() {
 }
 
 void CanvasHidePlayer::Update() {
-    if (engine::Input::GetKeyDown(engine::Key::E)) _Show();
+    if (engine::InputMap::Down(actions::kUse)) _Show();
 }
 
 void CanvasHidePlayer::_Show() {

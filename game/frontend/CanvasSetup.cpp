@@ -13,6 +13,7 @@
 #include "game/core/ResourcePaths.h"
 #include "game/core/SceneChange.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/frontend/CanvasComfort.h"
 #include "game/frontend/SaveLoad.h"
 
 namespace game {
@@ -28,6 +29,8 @@ void CanvasSetup::Start() {
 }
 
 void CanvasSetup::Update() {
+    // Esc closes the topmost screen; while the second page is open, that is the page.
+    if (engine::Input::GetKeyDown(engine::Key::Escape) && !CanvasComfort::instance) return _Close();
     engine::Input::SetCursorLocked(false);
     engine::Input::SetCursorVisible(true);
     VariblesGlobal::_GamePause = true;

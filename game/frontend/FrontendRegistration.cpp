@@ -1,3 +1,5 @@
+#include "game/frontend/CanvasComfort.h"
+#include "game/frontend/CanvasKeys.h"
 #include "game/frontend/FrontendRegistration.h"
 
 #include "game/frontend/CanvasAchievements.h"
@@ -10,6 +12,8 @@ namespace game {
 
 void RegisterFrontend() {
     RegisterCanvasSetup();
+    RegisterCanvasComfort();
+    RegisterCanvasKeys();
     RegisterControllerMainScene();
     RegisterControllerGameMode();
     RegisterCanvasWinWindows();

@@ -1,11 +1,12 @@
 #include "game/items/ItemKinds.h"
 
-#include "engine/input/Input.h"
+#include "engine/input/InputMap.h"
 #include "engine/scene/ClassRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameConstants.h"
+#include "game/core/PlayerActions.h"
 #include "game/core/PrefabManager.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/items/Hand.h"
@@ -40,7 +41,7 @@ void Backpack::_Action() {
 }
 
 void QuickUseScreen::Update() {
-    if (engine::Input::GetKeyDown(engine::Key::Q) && QuickUseKeyAllowed()) _Click();
+    if (engine::InputMap::Down(actions::kQuickUse) && QuickUseKeyAllowed()) _Click();
 }
 
 void QuickUseScreen::_Click() {

@@ -22,6 +22,7 @@
 #include "engine/time/Time.h"
 #include "game/core/SetupGame.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/frontend/ComfortSettings.h"
 #include "game/frontend/SaveLoad.h"
 #include "game/main/GameSetup.h"
 #include "game/main/SettingKeys.h"
@@ -180,6 +181,7 @@ int Run(const engine::AppOptions& options, const RunStart& start) {
     SetupGame::EnsureInitialized();
     RegisterAllClasses();
     RegisterDebugLineSources();
+    Comfort::LoadShared();
 
     ApplySavedQualityForDirectStart(options);
     engine::Engine engine(engine::EngineConfig{options.seed.value_or(0)});

@@ -3,14 +3,17 @@
 #include <string>
 
 #include "engine/input/Input.h"
+#include "engine/input/InputMap.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/scene/ClassRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Joystick.h"
 #include "game/core/EventManager.h"
+#include "game/core/PlayerActions.h"
 #include "game/core/PrefabManager.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/frontend/CanvasKeys.h"
 #include "game/frontend/CanvasSetup.h"
 #include "game/items/BackpackManager.h"
 #include "game/items/CanvasBackPack.h"
@@ -50,11 +53,13 @@ void CanvasFPSController::OnDestroy() {
 }
 
 void CanvasFPSController::Update() {
-    using engine::Input;
-    using engine::Key;
-    if (Input::GetKeyDown(Key::G)) _DropObjectFromHand();
-    if (Input::GetKeyDown(Key::U)) _ClickBackPack();
-    if (Input::GetKeyDown(Key::P)) _SetupClick();
+    using engine::InputMap;
+    if (CanvasKeys::instance) return;  // keys pressed in the key list are being bound, not played
+    if (InputMap::Down(actions::kDrop)) _DropObjectFromHand();
+    if (InputMap::Down(actions::kBackpack)) _ClickBackPack();
+    // Esc is where a desktop player looks for the settings; with a screen open it is that screen's.
+    const bool escape = engine::Input::GetKeyDown(engine::Key::Escape) && !VariblesGlobal::_GamePause;
+    if (InputMap::Down(actions::kSettings) || escape) _SetupClick();
 }
 
 void CanvasFPSController::_UpdateUiLifes() {

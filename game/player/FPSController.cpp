@@ -7,16 +7,19 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/audio/AudioListener.h"
-#include "engine/input/Input.h"
+#include "engine/input/InputMap.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/scene/Camera.h"
 #include "engine/scene/ClassRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Joystick.h"
 #include "game/core/GameConstants.h"
 #include "game/core/Markers.h"
+#include "game/core/PlayerActions.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/frontend/ComfortSettings.h"
 #include "game/items/InteractableItem.h"
 #include "game/player/CanvasFPSController.h"
 #include "game/player/ModelsSounds.h"
@@ -25,18 +28,17 @@
 namespace game {
 namespace {
 
-using engine::Input;
-using engine::Key;
+using engine::InputMap;
 
-// Raw mouse axis per pixel of motion.
-constexpr float kMouseAxisPerPixel = 0.1f;
 // The downward push that keeps the capsule on the floor, units per second per second of frame.
 constexpr float kGroundPush = -2000.0f;
 constexpr float kStepDistance = 1.4f;
 
 }  // namespace
 
-bool FPSController::OnTouchDevice() const { return VariblesGlobal::_Device == "mobile"; }
+bool FPSController::OnTouchDevice() const {
+    return VariblesGlobal::_Device == "mobile";
+}
 
 void FPSController::Start() {
     instance = engine::Ref<FPSController>(*this);
@@ -81,22 +83,24 @@ void FPSController::MovePlayerToSpawnPoint() {
 
 glm::vec2 FPSController::_MoveWASD(bool reset) {
     if (reset) StateW = StateS = StateD = StateA = 0;
-    auto track = [](Key key, int& state) {
-        if (Input::GetKeyDown(key)) state = 1;
-        if (Input::GetKeyUp(key)) state = 0;
+    auto track = [](std::string_view action, int& state) {
+        if (InputMap::Down(action)) state = 1;
+        if (InputMap::Up(action)) state = 0;
     };
-    track(Key::W, StateW);
-    track(Key::S, StateS);
-    track(Key::D, StateD);
-    track(Key::A, StateA);
-    return {static_cast<float>(StateD - StateA), static_cast<float>(StateW - StateS)};
+    track(actions::kForward, StateW);
+    track(actions::kBack, StateS);
+    track(actions::kRight, StateD);
+    track(actions::kLeft, StateA);
+    const glm::vec2 keys(static_cast<float>(StateD - StateA), static_cast<float>(StateW - StateS));
+    const glm::vec2 stick = PadWalk();
+    return stick != glm::vec2(0.0f) ? stick : keys;
 }
 
 void FPSController::Update() {
     if (VariblesGlobal::_GamePause) return;
     Movement();
     LookRotation();
-    if (Input::GetKeyDown(Key::C)) Crouch();
+    if (InputMap::Down(actions::kCrouch)) Crouch();
     InteractableItem();
 }
 
@@ -105,9 +109,11 @@ void FPSController::Movement() {
         if (OnTouchDevice() && MoveJoystick) MoveJoystick->Release();
         return;
     }
-    TMpDirection = OnTouchDevice() ? (MoveJoystick ? MoveJoystick->direction() : glm::vec2(0.0f)) : _MoveWASD(false);
+    TMpDirection =
+        OnTouchDevice() ? (MoveJoystick ? MoveJoystick->direction() : glm::vec2(0.0f)) : _MoveWASD(false);
     // Full speed however far the stick is pushed.
-    const glm::vec2 input = glm::length(TMpDirection) > 0.00001f ? glm::normalize(TMpDirection) : glm::vec2(0.0f);
+    const glm::vec2 input =
+        glm::length(TMpDirection) > 0.00001f ? glm::normalize(TMpDirection) : glm::vec2(0.0f);
     moveDirection = transform().TransformDirection(glm::vec3(input.x, 0.0f, input.y));
     if (SpeedBoostTime - static_cast<float>(engine::Time::time()) < 0.0f) SpeedBoost = 0.0f;
     const float dt = engine::Time::deltaTime();
@@ -122,11 +128,12 @@ void FPSController::Movement() {
 
 void FPSController::LookRotation() {
     const float sensitivity = VariblesGlobal::_SetupGameSensitivity;
+    const float dt = engine::Time::deltaTime();
     if (!OnTouchDevice()) {
         TimeX = TimeY = 83;
-        const glm::vec2 axis = Input::mouseDelta() * kMouseAxisPerPixel;
-        bodyRotationX += axis.x * sensitivity * 30.0f / 10.0f;
-        camRotationY += axis.y * sensitivity * 30.0f / 10.0f;
+        const glm::vec2 turn = look_.Degrees(sensitivity, dt);
+        bodyRotationX += turn.x;
+        camRotationY += turn.y;
     } else {
         TimeX = TimeY = 33;
         if (Moved) {
@@ -137,10 +144,12 @@ void FPSController::LookRotation() {
         }
     }
     camRotationY = std::clamp(camRotationY, -80.0f, 80.0f);
-    const float dt = engine::Time::deltaTime();
     const glm::quat bodyTarget = glm::angleAxis(glm::radians(bodyRotationX), glm::vec3(0, 1, 0));
     transform().setRotation(glm::slerp(transform().rotation(), bodyTarget, std::min(1.0f, dt * TimeX)));
     if (engine::GameObject* camera = MainCamera.get()) {
+        if (auto* lens = camera->GetComponent<engine::Camera>()) {
+            lens->fieldOfView = static_cast<float>(Comfort::current().fieldOfView);
+        }
         engine::Transform& t = camera->transform();
         const glm::quat camTarget = glm::angleAxis(glm::radians(-camRotationY), glm::vec3(1, 0, 0));
         t.setLocalRotation(glm::slerp(t.localRotation(), camTarget, std::min(1.0f, dt * TimeY)));
@@ -153,14 +162,15 @@ void FPSController::InteractableItem() {
     if (!camera) return;
     const auto hit = engine::Physics::Raycast(camera->transform().position(), camera->transform().forward(),
                                               kUseDistance, ~layerMaskIgnore);
-    game::InteractableItem* item = hit ? hit->collider->gameObject().GetComponent<game::InteractableItem>() : nullptr;
+    game::InteractableItem* item =
+        hit ? hit->collider->gameObject().GetComponent<game::InteractableItem>() : nullptr;
     if (!item) {
         if (hud) hud->_HideHand();
         return;
     }
     if (hud) hud->_ShowHand();
     const bool clicked = hud && hud->_ClickHand;
-    if (Input::GetKeyDown(Key::E) || clicked) {
+    if (InputMap::Down(actions::kUse) || clicked) {
         if (hud) hud->_ClickHand = false;
         item->_Action();
     }

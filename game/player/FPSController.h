@@ -12,6 +12,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Ref.h"
 #include "game/items/Hand.h"
+#include "game/player/DesktopLook.h"
 
 namespace engine {
 class AudioListener;
@@ -74,6 +75,8 @@ private:
     void LookRotation();
     void InteractableItem();
     bool OnTouchDevice() const;
+
+    DesktopLook look_;
 };
 
 void RegisterFPSController();

@@ -49,6 +49,18 @@ std::optional<nlohmann::json> ReadDocument(const std::filesystem::path& path) {
     return DocumentFromText(text.str(), path);
 }
 
+// The row a key names ("7", "150"), or -1 for a key that is no row number written plainly.
+int RowOf(const std::string& key) {
+    for (int row = 0; row <= kLastAddedRow; ++row) {
+        if (key == std::to_string(row)) return row;
+    }
+    return -1;
+}
+
+bool IsAddedRow(int row) {
+    return row >= kFirstAddedRow && row <= kLastAddedRow;
+}
+
 // Why a table section cannot be used, or "" when it can.
 std::string SectionProblem(const nlohmann::json& document, std::string_view table, int rowCount) {
     auto section = document.find(table);
@@ -58,9 +70,13 @@ std::string SectionProblem(const nlohmann::json& document, std::string_view tabl
         if (text == section->end() || !text->is_string())
             return fmt::format("table \"{}\" has no text for row {}", table, row);
     }
-    if (section->size() != static_cast<std::size_t>(rowCount))
-        return fmt::format("table \"{}\" has {} entries, expected rows 0 to {}", table, section->size(),
-                           rowCount - 1);
+    for (const auto& [key, text] : section->items()) {
+        const int row = RowOf(key);
+        const bool required = row >= 0 && row < rowCount;
+        if (!required && !(IsAddedRow(row) && text.is_string()))
+            return fmt::format("table \"{}\" has {} entries, expected rows 0 to {} and {} to {}", table,
+                               section->size(), rowCount - 1, kFirstAddedRow, kLastAddedRow);
+    }
     return "";
 }
 
@@ -75,6 +91,12 @@ Rows ReadSection(const nlohmann::json& document, std::string_view table, int row
     const nlohmann::json& section = document.at(table);
     for (int row = 0; row < rowCount; ++row)
         rows.push_back(section.at(std::to_string(row)).get<std::string>());
+    for (const auto& [key, text] : section.items()) {
+        const int row = RowOf(key);
+        if (!IsAddedRow(row)) continue;
+        if (rows.size() <= static_cast<std::size_t>(row)) rows.resize(row + 1);
+        rows[row] = text.get<std::string>();
+    }
     return rows;
 }
 

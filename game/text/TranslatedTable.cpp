@@ -13,8 +13,13 @@ namespace {
 
 void CopyRows(std::vector<std::string>& rows, std::string_view table, int usedRows,
               std::string_view language) {
-    if (const std::vector<std::string>* texts = LanguageRows(language, table, usedRows))
-        std::copy(texts->begin(), texts->end(), rows.begin());
+    const std::vector<std::string>* texts = LanguageRows(language, table, usedRows);
+    if (!texts) return;
+    const std::size_t count = std::min(texts->size(), rows.size());
+    for (std::size_t row = 0; row < count; ++row) {
+        // An added row the file lacks is empty: the English text stays.
+        if (row < static_cast<std::size_t>(usedRows) || !(*texts)[row].empty()) rows[row] = (*texts)[row];
+    }
 }
 
 }  // namespace

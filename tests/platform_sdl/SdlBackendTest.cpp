@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/app/Engine.h"
+#include "engine/audio/AudioMix.h"
 #include "engine/input/Screen.h"
 #include "engine/log/Log.h"
 #include "engine/platform/sdl/SdlBackend.h"
@@ -17,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/MeshRenderer.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 namespace {
@@ -96,6 +98,26 @@ TEST_F(SdlBackendTest, FocusLossAndMinimisingPauseTheApplication) {
     PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
     engine_.Step();
     EXPECT_EQ(probe_->calls, (std::vector<bool>{true, false}));
+}
+
+// Away from the window the game is silent and frozen: no game time passes however many frames run,
+// and on return the clock goes on from where it stood, one ordinary frame at a time.
+TEST_F(SdlBackendTest, FocusLossMutesAndStopsTheClockWhichResumesWithoutAJump) {
+    engine_.Step();
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    engine_.Step();
+    const double stopped = Time::time();
+    EXPECT_TRUE(AudioMix::muted());
+    EXPECT_TRUE(engine_.applicationPaused());
+    for (int i = 0; i < 5; ++i) engine_.Step();
+    EXPECT_EQ(Time::time(), stopped);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    engine_.Step();
+    EXPECT_FALSE(AudioMix::muted());
+    EXPECT_FALSE(engine_.applicationPaused());
+    EXPECT_NEAR(Time::time(), stopped + 1.0 / 20.0, 1e-6);
+    engine_.Step();
+    EXPECT_NEAR(Time::time(), stopped + 2.0 / 20.0, 1e-6);
 }
 
 TEST_F(SdlBackendTest, KeepAwakeAndQualityApplyAtOnce) {

@@ -3,6 +3,7 @@
 
 #include "tests/render/OffscreenRenderer.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -227,6 +228,26 @@ TEST_F(RendererPixelTest, TexturedSurfaceShowsItsPattern) {
 }
 
 // Each level remakes its buffers at once and still draws the scene.
+// The player's brightness is a display gamma over the finished picture: a mid grey lands where the
+// power curve puts it, the dark end moves most, and at any quality (straight to the screen or
+// through the upscale).
+TEST_F(RendererPixelTest, BrightnessBendsTheFinishedPictureByItsGamma) {
+    AddBox({0, 0, 0}, 1.0f, {0.1f, 0.1f, 0.1f, 1}).material.unlit = true;
+    for (int level : {2, 0}) {
+        gl_.renderer->SetQuality(level);
+        frame_.post.brightness = 1.0f;
+        const float graded = Around(Draw(), ScreenPoint({0, 0, 0.5f})).g;
+        ASSERT_GT(graded, 0.05f);
+        ASSERT_LT(graded, 0.6f);
+        for (float gamma : {0.5f, 0.8f, 1.5f, 2.0f}) {
+            frame_.post.brightness = gamma;
+            const float shown = Around(Draw(), ScreenPoint({0, 0, 0.5f})).g;
+            EXPECT_NEAR(shown, std::pow(graded, 1.0f / gamma), 0.015f) << "gamma " << gamma << " level " << level;
+        }
+    }
+    frame_.post.brightness = 1.0f;
+}
+
 TEST_F(RendererPixelTest, QualityLevelsApplyAtOnceAndDraw) {
     AddBox({0, 0, 0}, 1.0f, {0.8f, 0.8f, 0.8f, 1}).material.unlit = true;
     Draw();  // the renderer learns the output size

@@ -11,6 +11,7 @@
 
 #include "engine/log/Log.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/text/LanguageFiles.h"
 #include "game/text/TableLanguage.h"
 #include "game/text/TextTables.h"
 #include "tests/text_tables/TableFixture.h"
@@ -54,7 +55,10 @@ TEST(LanguageFiles, EveryFileHasEveryUsedRowTranslatedWithTheSameLineBreaks) {
         for (const TableShape& table : kTables) {
             SCOPED_TRACE(std::string(language) + " " + table.key);
             const nlohmann::json& rows = file.value(table.key, nlohmann::json::object());
-            ASSERT_EQ(rows.size(), static_cast<std::size_t>(table.usedRows));
+            const auto added = std::count_if(rows.items().begin(), rows.items().end(), [](const auto& row) {
+                return std::stoi(row.key()) >= game::kFirstAddedRow;
+            });
+            ASSERT_EQ(rows.size() - added, static_cast<std::size_t>(table.usedRows));
             for (int row = 0; row < table.usedRows; ++row) {
                 const std::string key = std::to_string(row);
                 ASSERT_TRUE(rows.contains(key) && rows[key].is_string()) << "row " << row;

@@ -11,6 +11,7 @@
 #include "engine/app/Engine.h"
 #include "engine/app/RunStats.h"
 #include "engine/app/Settings.h"
+#include "engine/audio/AudioMix.h"
 #include "engine/input/Input.h"
 #include "engine/input/Key.h"
 #include "engine/input/Screen.h"
@@ -126,6 +127,9 @@ bool SdlBackend::PollEvents() {
     const bool paused = !focused_ || minimised_;
     if (paused != paused_ && Engine::current()) {
         paused_ = paused;
+        AudioMix::SetMuted(paused);
+        // The time away is not game time: the first frame back is a normal one.
+        if (!paused) lastFrame_ = Clock::time_point{};
         Engine::current()->NotifyApplicationPause(paused);
     }
     if (keepAwake_ != static_cast<int>(Screen::keepAwake())) {

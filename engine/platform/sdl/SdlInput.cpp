@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/log/Log.h"
 #include "engine/platform/sdl/SdlKeys.h"
 
 namespace engine {
@@ -24,6 +25,68 @@ int EngineButton(Uint8 sdlButton) {
             return 4;
         default:
             return -1;
+    }
+}
+
+PadButton FromControllerButton(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return PadButton::South;
+        case SDL_CONTROLLER_BUTTON_B:
+            return PadButton::East;
+        case SDL_CONTROLLER_BUTTON_X:
+            return PadButton::West;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return PadButton::North;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return PadButton::Back;
+        case SDL_CONTROLLER_BUTTON_START:
+            return PadButton::Start;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return PadButton::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return PadButton::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return PadButton::LeftStick;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return PadButton::RightStick;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return PadButton::DpadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return PadButton::DpadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return PadButton::DpadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return PadButton::DpadRight;
+        default:
+            return PadButton::None;
+    }
+}
+
+// SDL's sticks grow downwards and its axes run -32768..32767; the engine's sticks grow upwards.
+void ApplyControllerAxis(Uint8 axis, Sint16 raw) {
+    const float v = static_cast<float>(raw) / 32767.0f;
+    switch (axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            Input::SetPadAxis(PadAxis::LeftX, v);
+            break;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            Input::SetPadAxis(PadAxis::LeftY, -v);
+            break;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            Input::SetPadAxis(PadAxis::RightX, v);
+            break;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            Input::SetPadAxis(PadAxis::RightY, -v);
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            Input::SetPadAxis(PadAxis::LeftTrigger, v);
+            break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            Input::SetPadAxis(PadAxis::RightTrigger, v);
+            break;
+        default:
+            break;
     }
 }
 
@@ -76,8 +139,48 @@ void SdlInput::HandleMouseButton(const SDL_Event& e, bool down) {
     mouseFingerDown_ = down;
 }
 
+SdlInput::SdlInput(SDL_Window* window) : window_(window) {
+    controllersStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!controllersStarted_) LogWarning("Input", "no game controller support: {}", SDL_GetError());
+}
+
+SdlInput::~SdlInput() {
+    for (const auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
+    Input::SetPadsConnected(0);
+    if (controllersStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void SdlInput::OpenController(int deviceIndex) {
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller) return;
+    const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    if (!controllers_.emplace(id, controller).second) SDL_GameControllerClose(controller);
+    Input::SetPadsConnected(static_cast<int>(controllers_.size()));
+}
+
+void SdlInput::CloseController(int instanceId) {
+    const auto it = controllers_.find(instanceId);
+    if (it == controllers_.end()) return;
+    SDL_GameControllerClose(it->second);
+    controllers_.erase(it);
+    Input::SetPadsConnected(static_cast<int>(controllers_.size()));
+}
+
 WindowSignal SdlInput::Handle(const SDL_Event& e) {
     switch (e.type) {
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenController(e.cdevice.which);
+            return WindowSignal::None;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            CloseController(e.cdevice.which);
+            return WindowSignal::None;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            Input::SetPadButton(FromControllerButton(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
+            return WindowSignal::None;
+        case SDL_CONTROLLERAXISMOTION:
+            ApplyControllerAxis(e.caxis.axis, e.caxis.value);
+            return WindowSignal::None;
         case SDL_QUIT:
             return WindowSignal::Quit;
         case SDL_WINDOWEVENT:

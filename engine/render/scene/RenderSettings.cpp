@@ -16,7 +16,7 @@ void RenderSettings::Apply(RenderFrame& frame) const {
     frame.fog.density = fogDensity;
     frame.fog.start = fogStart;
     frame.fog.end = fogEnd;
-    frame.post = PostEffects{exposure, saturation, vignette, grain};
+    frame.post = PostEffects{exposure, saturation, vignette, grain, frame.post.brightness};
 }
 
 void RenderSettings::OnEnable() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/Light.h"
 #include "engine/render/scene/LineRenderer.h"
@@ -78,6 +79,7 @@ void RenderSystem::Gather(RenderFrame& frame, glm::ivec2 screen, RenderResources
     frame.ambient = defaults.ambient;
     frame.fog = defaults.fog;
     frame.post = defaults.post;
+    frame.post.brightness = Graphics::brightness();
     if (!settings_.empty()) settings_.front()->Apply(frame);
 
     std::vector<const Camera*> order(cameras_.begin(), cameras_.end());
