@@ -30,7 +30,7 @@ void Post(double delaySeconds, std::function<void()> callback) {
 }
 
 void Enqueue(double delaySeconds, std::function<void()> callback) {
-    Queue().push_back(Pending{Time::time() + delaySeconds, nextOrder++, std::move(callback)});
+    Queue().push_back(Pending{Time::applicationTime() + delaySeconds, nextOrder++, std::move(callback)});
 }
 
 void DropPendingForTests() {
@@ -50,7 +50,7 @@ void AdSdkPump::Update(float /*dt*/) {
     std::vector<Pending> due;
     auto& queue = Queue();
     for (auto it = queue.begin(); it != queue.end();) {
-        if (it->dueTime <= Time::time() + 1e-9) {
+        if (it->dueTime <= Time::applicationTime() + 1e-9) {
             due.push_back(std::move(*it));
             it = queue.erase(it);
         } else {

@@ -63,9 +63,12 @@ void Engine::RunFixedSteps(float dt) {
 
 void Engine::Frame(float dt) {
     HM_ASSERT(scene_ != nullptr, "load or create a scene before running frames");
-    if (applicationPaused_) dt = 0.0f;
+    // Away, the frame covers no game time, so nothing moves and the clock resumes where it stopped;
+    // the application's own clock runs on.
+    const float applicationDt = dt;
+    if (away_) dt = 0.0f;
     Scene::SetActive(scene_.get());
-    Time::BeginFrame(dt);
+    Time::BeginFrame(dt, applicationDt);
     // Start first, so a behaviour created last frame starts before its first physics step.
     scene_->RunPendingStarts();
     RunFixedSteps(dt);
@@ -123,8 +126,12 @@ void Engine::SwitchSceneIfRequested() {
 }
 
 void Engine::NotifyApplicationPause(bool paused) {
-    applicationPaused_ = paused;
     if (scene_) scene_->DispatchApplicationPause(paused);
+}
+
+void Engine::SetAway(bool away) {
+    away_ = away;
+    NotifyApplicationPause(away);
 }
 
 void LoadScene(std::string name) {

@@ -71,11 +71,14 @@ public:
     // and length go into `stats` when given; `hooks` run around each frame.
     void Run(const std::function<bool(const RunProgress&)>& stop, RunStats* stats = nullptr,
              const RunHooks& hooks = {});
-    // The application lost (true) or regained (false) the player's attention: behaviours hear of it,
-    // and while paused every frame covers no game time, so nothing moves and the clock resumes where
-    // it stopped.
+    // The application is about to stop (true) or goes on (false) for something outside the game, as
+    // an advertising SDK's full-screen ad: behaviours hear of it; the game's clock runs on.
     void NotifyApplicationPause(bool paused);
-    bool applicationPaused() const { return applicationPaused_; }
+    // The window lost (true) or regained (false) the player's attention: behaviours hear of it as an
+    // application pause, and while away every frame covers no game time, so nothing moves and the
+    // clock resumes where it stopped.
+    void SetAway(bool away);
+    bool away() const { return away_; }
 
 private:
     void RunFixedSteps(float dt);
@@ -88,7 +91,7 @@ private:
     std::optional<std::string> pendingScene_;
     std::function<void(Scene&)> sceneLoaded_;
     double fixedAccumulator_ = 0.0;
-    bool applicationPaused_ = false;
+    bool away_ = false;
 };
 
 // Asks the running engine to load `name` at the end of this frame; the game's way to change scene.

@@ -11,9 +11,10 @@ double Time::realtimeSinceStartup() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - kProcessStart).count();
 }
 
-void Time::BeginFrame(float deltaTime) {
+void Time::BeginFrame(float deltaTime, float applicationDelta) {
     state_.deltaTime = deltaTime;
     state_.time += deltaTime;
+    state_.applicationTime += applicationDelta < 0.0f ? deltaTime : applicationDelta;
     ++state_.frameCount;
 }
 

@@ -2,11 +2,12 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/input/Input.h"
+#include "engine/input/InputMap.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/scene/ClassRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/core/PlayerActions.h"
 #include "game/core/PrefabManager.h"
 #include "game/items/InteractableItem.h"
 #include "game/items/ItemKinds.h"
@@ -15,7 +16,7 @@
 namespace game {
 
 void DeviceScreen::Update() {
-    if (engine::Input::GetKeyDown(engine::Key::Q) && QuickUseKeyAllowed()) _Click();
+    if (engine::InputMap::Down(actions::kQuickUse) && QuickUseKeyAllowed()) _Click();
 }
 
 void DeviceScreen::_Click() {

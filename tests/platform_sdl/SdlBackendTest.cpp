@@ -108,13 +108,13 @@ TEST_F(SdlBackendTest, FocusLossMutesAndStopsTheClockWhichResumesWithoutAJump) {
     engine_.Step();
     const double stopped = Time::time();
     EXPECT_TRUE(AudioMix::muted());
-    EXPECT_TRUE(engine_.applicationPaused());
+    EXPECT_TRUE(engine_.away());
     for (int i = 0; i < 5; ++i) engine_.Step();
     EXPECT_EQ(Time::time(), stopped);
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
     engine_.Step();
     EXPECT_FALSE(AudioMix::muted());
-    EXPECT_FALSE(engine_.applicationPaused());
+    EXPECT_FALSE(engine_.away());
     EXPECT_NEAR(Time::time(), stopped + 1.0 / 20.0, 1e-6);
     engine_.Step();
     EXPECT_NEAR(Time::time(), stopped + 2.0 / 20.0, 1e-6);

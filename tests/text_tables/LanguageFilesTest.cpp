@@ -143,7 +143,7 @@ TEST_F(DamagedLanguageFile, ReportsOnceAndKeepsEnglish) {
              j["VariblesGlobalTextConst"]["61"] = "Jouer encore";
              return j.dump();
          },
-         "has 62 entries", frenchRow1},
+         "expected rows 0 to 60", frenchRow1},
     };
     const nlohmann::json french = ReadLanguageFile("French");
     for (const DamageCase& c : cases) {

@@ -130,7 +130,7 @@ bool SdlBackend::PollEvents() {
         AudioMix::SetMuted(paused);
         // The time away is not game time: the first frame back is a normal one.
         if (!paused) lastFrame_ = Clock::time_point{};
-        Engine::current()->NotifyApplicationPause(paused);
+        Engine::current()->SetAway(paused);
     }
     if (keepAwake_ != static_cast<int>(Screen::keepAwake())) {
         keepAwake_ = static_cast<int>(Screen::keepAwake());
