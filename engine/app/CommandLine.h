@@ -33,6 +33,9 @@ struct AppOptions {
     // Writes the run's seed, settings and input to a file / plays one back.
     std::optional<std::string> record;
     std::optional<std::string> replay;
+    // Plays the named escape route (or "all") from a fresh start and reports how each run ended; the
+    // game checks the name.
+    std::optional<std::string> autoplay;
 };
 
 // Limits of the numeric options: a run must end, and a screenshot be taken, within them.

@@ -20,6 +20,7 @@
 #include "game/core/SetupGame.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/frontend/SaveLoad.h"
+#include "game/main/autoplay/Autoplayer.h"
 #include "game/main/GameSetup.h"
 #include "game/main/SettingKeys.h"
 #include "game/main/Stage.h"
@@ -132,6 +133,7 @@ int RunGame(const engine::AppOptions& options) {
     SetupGame::EnsureInitialized();
     RegisterAllClasses();
     RegisterDebugLineSources();
+    if (options.autoplay) return autoplay::RunAutoplay(*options.autoplay, VariblesGlobal::_GameMode, options.seed.value_or(0));
 
     ApplySavedQualityForDirectStart(options);
     engine::Engine engine(engine::EngineConfig{options.seed.value_or(0)});

@@ -1,4 +1,4 @@
-#include "tests/level/StationBot.h"
+#include "game/main/autoplay/StationBot.h"
 
 #include <functional>
 #include <vector>
@@ -17,7 +17,7 @@
 #include "game/world/obstacles/Repairs.h"
 #include "game/world/power/PowerPuzzle.h"
 
-namespace test {
+namespace game::autoplay {
 namespace {
 
 // Seconds the bot lets pass after a use before it looks: long enough for a grate or a cover to fall
@@ -87,30 +87,37 @@ std::vector<game::InteractableItem*> Usables(engine::GameObject& root) {
 }  // namespace
 
 std::string StationBot::FetchBackpack() {
-    auto backpacks = level_.scene().FindObjectsOfType<game::Backpack>();
+    auto backpacks = scene_.FindObjectsOfType<game::Backpack>();
     if (backpacks.empty()) return "the level has no backpack";
     if (std::string failure = walker_.UseAt(backpacks.front()->gameObject()); !failure.empty())
         return failure;
     return game::BackpackManager::instance ? "" : "using the backpack did not give the player one";
 }
 
+bool StationBot::Done(const ClearStep& step) const {
+    engine::GameObject* root = scene_.Find(step.path);
+    return !root || (step.action == "use" && Usables(*root).empty());
+}
+
 std::string StationBot::Do(const ClearStep& step) {
     if (step.action == "enter") {
-        const glm::vec3 zone = level_.Object(step.path).transform().position();
-        return walker_.WalkTo(zone, 0.3f);
+        const engine::GameObject* zone = scene_.Find(step.path);
+        if (!zone) return "the level has no " + step.path;
+        return walker_.WalkTo(zone->transform().position(), 0.3f);
     }
     if (step.action == "use") return UseEach(step);
     return "unknown action " + step.action;
 }
 
 std::string StationBot::UseEach(const ClearStep& step) {
-    const std::vector<game::InteractableItem*> targets = Usables(level_.Object(step.path));
+    engine::GameObject* root = scene_.Find(step.path);
+    if (!root) return "the level has no " + step.path;
+    const std::vector<game::InteractableItem*> targets = Usables(*root);
     if (targets.empty()) return step.path + " has nothing to use";
     for (game::InteractableItem* target : targets) {
         const engine::Ref<game::InteractableItem> still(*target);
         if (!still) continue;
-        level_.Hand(step.item);
-        level_.Store(step.backpack);
+        if (std::string failure = supply_(step); !failure.empty()) return failure;
         const float settle = Settle(*target);
         const auto effect = ExpectedEffect(*target);
         if (std::string failure = walker_.UseAt(target->gameObject()); !failure.empty()) return failure;
@@ -121,4 +128,4 @@ std::string StationBot::UseEach(const ClearStep& step) {
     return {};
 }
 
-}  // namespace test
+}  // namespace game::autoplay
