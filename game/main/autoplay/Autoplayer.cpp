@@ -19,6 +19,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameConstants.h"
 #include "game/core/VariblesGlobal.h"
+#include "game/danger/CanvasLifeMinus.h"
 #include "game/items/BackpackManager.h"
 #include "game/items/CanvasBackPack.h"
 #include "game/main/autoplay/StationBot.h"
@@ -62,6 +63,8 @@ private:
     FPSController* player() const { return FPSController::instance.get(); }
     std::string state() const { return player() ? player()->PlayerState : ""; }
     bool Ended() const;
+    // After a catch the life-loss screen waits for its close button: pressed once it shows.
+    void Tend();
     std::string Outcome(const std::string& failure) const;
 
     // Runs `task` until it succeeds, the run ends or the tries run out; its last failure or "".
@@ -100,6 +103,7 @@ bool Autoplayer::Start() {
     if (!player()) return false;
     walker_ = std::make_unique<Walker>(engine_, *player());
     walker_->StopWhen([this] { return Ended(); });
+    walker_->BeforeEachFrame([this] { Tend(); });
     // The shrine shuts in whoever steps in and lights its candles: the way round is the way.
     if (const engine::GameObject* shrine = engine_.scene().Find("CandleRoom/Candles")) walker_->Avoid(*shrine);
     walker_->Rebake();
@@ -112,6 +116,12 @@ bool Autoplayer::Ended() const {
     const std::string s = state();
     return s.empty() || s == PlayerStateConstants::Win || s == PlayerStateConstants::Loose ||
            gameSeconds() >= kGameSecondsBudget;
+}
+
+void Autoplayer::Tend() {
+    for (CanvasLifeMinus* screen : engine_.scene().FindObjectsOfType<CanvasLifeMinus>()) {
+        if (screen->_Button && screen->_Button->activeInHierarchy()) screen->_Close();
+    }
 }
 
 std::string Autoplayer::Outcome(const std::string& failure) const {

@@ -233,6 +233,7 @@ void Walker::PressUse() {
 
 bool Walker::Frame() {
     if (stopped()) return false;
+    if (tend_) tend_();
     engine_.Frame(kFrame);
     ++frames_;
     return true;

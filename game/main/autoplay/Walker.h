@@ -31,6 +31,9 @@ public:
     // with kStopped). The autoplayer stops so when its run has ended or its time is up.
     void StopWhen(std::function<bool()> stop) { stop_ = std::move(stop); }
     static constexpr const char* kStopped = "stopped";
+    // Runs before every frame the walker plays: what a player answers whatever they are doing (a
+    // screen that waits for its button).
+    void BeforeEachFrame(std::function<void()> tend) { tend_ = std::move(tend); }
 
     // Plans around `zone` (its colliders' bounds) from the next bake on: a trap the player keeps out of.
     void Avoid(const engine::GameObject& zone);
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<engine::NavMesh> mesh_;
     std::unique_ptr<engine::NavQuery> query_;
     std::function<bool()> stop_;
+    std::function<void()> tend_;
     std::vector<engine::Aabb> avoided_;
     long frames_ = 0;
     float metres_ = 0.0f;
