@@ -1,6 +1,7 @@
 #include "game/main/autoplay/Autoplayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <limits>
@@ -20,6 +21,8 @@
 #include "game/core/GameConstants.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/danger/CanvasLifeMinus.h"
+#include "game/danger/Hiding.h"
+#include "game/enemy/BotController.h"
 #include "game/items/BackpackManager.h"
 #include "game/items/CanvasBackPack.h"
 #include "game/main/autoplay/StationBot.h"
@@ -33,6 +36,13 @@ constexpr const char* kWin = "win";
 // A task that fails (a catch moved the player, an enemy stood in the way) is tried again from
 // where the player stands, this many times in all.
 constexpr int kTries = 3;
+// An enemy this close (metres) sends the player into a wardrobe, if one is this near to walk to...
+constexpr float kHideWhenEnemyWithin = 9.0f;
+constexpr float kWardrobeWithin = 12.0f;
+// ...where it waits until every enemy is this far, or this long has passed.
+constexpr float kLeaveWhenEnemiesBeyond = 16.0f;
+constexpr float kLongestHide = 40.0f;
+constexpr float kSameStorey = 2.5f;
 
 // Whether the save file on disk, read afresh, marks achievement `id` completed.
 bool AchievementOnDisk(int id) {
@@ -63,8 +73,12 @@ private:
     FPSController* player() const { return FPSController::instance.get(); }
     std::string state() const { return player() ? player()->PlayerState : ""; }
     bool Ended() const;
-    // After a catch the life-loss screen waits for its close button: pressed once it shows.
+    // After a catch the life-loss screen waits for its close button: pressed once it shows. An
+    // enemy coming near sends the player into a wardrobe for a while.
     void Tend();
+    float NearestEnemy();
+    ShkaffHide* NearestWardrobe();
+    void Hide(ShkaffHide& wardrobe);
     std::string Outcome(const std::string& failure) const;
 
     // Runs `task` until it succeeds, the run ends or the tries run out; its last failure or "".
@@ -89,6 +103,7 @@ private:
     engine::Engine engine_;
     std::unique_ptr<Walker> walker_;
     std::unique_ptr<StationBot> bot_;
+    bool hiding_ = false;  // Tend runs inside the walks it makes itself
     double startTime_ = 0.0;
     std::uint64_t startFrame_ = 0;
 };
@@ -122,6 +137,54 @@ void Autoplayer::Tend() {
     for (CanvasLifeMinus* screen : engine_.scene().FindObjectsOfType<CanvasLifeMinus>()) {
         if (screen->_Button && screen->_Button->activeInHierarchy()) screen->_Close();
     }
+    // Enemies catch no one in ghost mode.
+    if (hiding_ || VariblesGlobal::_GameMode == GameModeConst::Ghost || state() != PlayerStateConstants::Norm)
+        return;
+    if (NearestEnemy() > kHideWhenEnemyWithin || ShkaffHide::SeenTooRecently()) return;
+    if (ShkaffHide* wardrobe = NearestWardrobe()) Hide(*wardrobe);
+}
+
+float Autoplayer::NearestEnemy() {
+    float nearest = std::numeric_limits<float>::max();
+    const glm::vec3 at = walker_->feet();
+    for (const BotController* enemy : engine_.scene().FindObjectsOfType<BotController>()) {
+        const glm::vec3 there = enemy->transform().position();
+        // One on another storey is no danger for now.
+        if (!enemy->isActiveAndEnabled() || std::abs(there.y - at.y) > kSameStorey) continue;
+        nearest = std::min(nearest, glm::distance(there, at));
+    }
+    return nearest;
+}
+
+ShkaffHide* Autoplayer::NearestWardrobe() {
+    ShkaffHide* nearest = nullptr;
+    float shortest = kWardrobeWithin;
+    for (ShkaffHide* wardrobe : engine_.scene().FindObjectsOfType<ShkaffHide>()) {
+        const engine::NavPath path = walker_->PathTo(wardrobe->transform().position());
+        if (path.status == engine::NavPathStatus::Complete && path.length() < shortest) {
+            shortest = path.length();
+            nearest = wardrobe;
+        }
+    }
+    return nearest;
+}
+
+void Autoplayer::Hide(ShkaffHide& wardrobe) {
+    hiding_ = true;
+    engine::Input::SetKey(engine::Key::W, false);
+    engine::LogInfo("Autoplay", "{} at {:.1f} s: an enemy {:.1f} m away, hiding", script_.name, gameSeconds(),
+                    NearestEnemy());
+    if (walker_->UseAt(wardrobe.gameObject()).empty() && state() == PlayerStateConstants::Hide) {
+        for (float waited = 0.0f; waited < kLongestHide && NearestEnemy() < kLeaveWhenEnemiesBeyond && !Ended();
+             waited += 0.5f)
+            walker_->Wait(0.5f);
+        // Out again with the use key.
+        engine::Input::SetKey(engine::Key::E, true);
+        walker_->Wait(Walker::kFrame);
+        engine::Input::SetKey(engine::Key::E, false);
+        walker_->Wait(0.5f);
+    }
+    hiding_ = false;
 }
 
 std::string Autoplayer::Outcome(const std::string& failure) const {
@@ -136,6 +199,7 @@ std::string Autoplayer::Attempt(const std::function<std::string()>& task) {
     std::string failure;
     for (int i = 0; i < kTries && !Ended(); ++i) {
         if (failure = task(); failure.empty()) return {};
+        if (Ended()) break;
         engine::LogInfo("Autoplay", "{} at {:.1f} s: {}; trying again", script_.name, gameSeconds(), failure);
         walker_->BackOff(0.5f);
         walker_->Wait(2.5f);

@@ -76,6 +76,15 @@ std::function<std::string()> ExpectedEffect(game::InteractableItem& item) {
     return [object, name] { return object ? name + " is still there" : ""; };
 }
 
+// The middle of the floor of a trigger volume: where a walk into it is planned to (its centre may
+// stand higher above the floor than a plan's ends may).
+glm::vec3 FloorOf(const engine::GameObject& zone) {
+    const auto* volume = zone.GetComponent<engine::Collider>();
+    if (!volume) return zone.transform().position();
+    const engine::Aabb b = volume->bounds();
+    return {(b.min.x + b.max.x) * 0.5f, b.min.y, (b.min.z + b.max.z) * 0.5f};
+}
+
 std::vector<game::InteractableItem*> Usables(engine::GameObject& root) {
     std::vector<game::InteractableItem*> found;
     for (auto* item : root.GetComponentsInChildren<game::InteractableItem>()) {
@@ -103,7 +112,7 @@ std::string StationBot::Do(const ClearStep& step) {
     if (step.action == "enter") {
         const engine::GameObject* zone = scene_.Find(step.path);
         if (!zone) return "the level has no " + step.path;
-        return walker_.WalkTo(zone->transform().position(), 0.3f);
+        return walker_.WalkTo(FloorOf(*zone), 0.3f);
     }
     if (step.action == "use") return UseEach(step);
     return "unknown action " + step.action;

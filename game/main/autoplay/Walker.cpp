@@ -343,11 +343,14 @@ std::string Walker::WalkTo(glm::vec3 target, float tolerance) {
     std::string failure;
     // A capsule pushed off the planned line, or held up by a body passing in the way, gets a fresh
     // plan from where it stands a moment later; each door opened on the way gets one too.
-    for (int attempt = 0, doors = 0; attempt < 4 && doors < 12;) {
+    // A capsule wedged on a tread or a fallen board, where no plan starts, steps back off it once.
+    for (int attempt = 0, doors = 0, backedOff = 0; attempt < 4 && doors < 12;) {
         const engine::NavPath path = PathTo(target);
         if (path.status != engine::NavPathStatus::Complete) {
             failure = fmt::format("no way from {} to {}", Where(feet()), Where(target));
-            break;
+            if (backedOff++ > 0 || stopped()) break;
+            BackOff(0.5f);
+            continue;
         }
         failure = Follow(path, target, tolerance);
         if (failure.empty() || failure == kStopped) break;
