@@ -23,6 +23,7 @@
 #include "game/danger/CanvasLifeMinus.h"
 #include "game/danger/Hiding.h"
 #include "game/enemy/BotController.h"
+#include "game/world/ritual/CandleRitual.h"
 #include "game/items/BackpackManager.h"
 #include "game/items/CanvasBackPack.h"
 #include "game/main/autoplay/StationBot.h"
@@ -43,6 +44,9 @@ constexpr float kWardrobeWithin = 12.0f;
 constexpr float kLeaveWhenEnemiesBeyond = 16.0f;
 constexpr float kLongestHide = 40.0f;
 constexpr float kSameStorey = 2.5f;
+// The corridor outside the shrine's door, and how many rounds of its candles are tried.
+constexpr glm::vec3 kOutsideShrine{1.4f, 3.5f, 5.0f};
+constexpr int kShrineRounds = 8;
 
 // Whether the save file on disk, read afresh, marks achievement `id` completed.
 bool AchievementOnDisk(int id) {
@@ -93,6 +97,9 @@ private:
     bool Carried(const std::string& item) const;
     // Walks to the nearest item of that name lying in the level and takes it with the use key.
     std::string Take(const std::string& item);
+    // Goes into the shrine for an item that lies there, then out again past its candles.
+    std::string TakeFromShrine(engine::GameObject& item);
+    std::string LeaveShrine();
     // Takes a stored item out into the hand through the backpack screen.
     std::string ToHand(const std::string& item);
     // What a use needs, fetched from the level if not carried, the item in hand.
@@ -103,6 +110,7 @@ private:
     engine::Engine engine_;
     std::unique_ptr<Walker> walker_;
     std::unique_ptr<StationBot> bot_;
+    engine::GameObject* shrine_ = nullptr;  // the candle room's entrance zone, kept out of
     bool hiding_ = false;  // Tend runs inside the walks it makes itself
     double startTime_ = 0.0;
     std::uint64_t startFrame_ = 0;
@@ -120,7 +128,8 @@ bool Autoplayer::Start() {
     walker_->StopWhen([this] { return Ended(); });
     walker_->BeforeEachFrame([this] { Tend(); });
     // The shrine shuts in whoever steps in and lights its candles: the way round is the way.
-    if (const engine::GameObject* shrine = engine_.scene().Find("CandleRoom/Candles")) walker_->Avoid(*shrine);
+    shrine_ = engine_.scene().Find("CandleRoom/Candles");
+    if (shrine_) walker_->Avoid(*shrine_);
     walker_->Rebake();
     bot_ = std::make_unique<StationBot>(engine_.scene(), *walker_,
                                         [this](const ClearStep& step) { return Supply(step); });
@@ -297,9 +306,39 @@ std::string Autoplayer::Take(const std::string& item) {
     if (!nearest) return fmt::format("no {} lies in the level", item);
     const glm::vec3 at = nearest->transform().position();
     engine::LogInfo("Autoplay", "{}: taking {} at ({:.1f}, {:.1f}, {:.1f})", script_.name, item, at.x, at.y, at.z);
+    if (shrine_ && !walker_->Reaches(at)) return TakeFromShrine(*nearest);
     if (std::string failure = walker_->UseAt(*nearest); !failure.empty()) return failure;
     walker_->Wait(0.2f);
     return Carried(item) ? "" : fmt::format("using {} did not take it", item);
+}
+
+std::string Autoplayer::TakeFromShrine(engine::GameObject& item) {
+    const std::string name = item.name();
+    engine::LogInfo("Autoplay", "{} at {:.1f} s: {} lies in the shrine", script_.name, gameSeconds(), name);
+    walker_->AvoidNothing();
+    walker_->Rebake();
+    std::string failure = walker_->UseAt(item);
+    walker_->Wait(0.2f);
+    if (failure.empty()) failure = LeaveShrine();
+    walker_->Avoid(*shrine_);
+    walker_->Rebake();
+    return failure;
+}
+
+std::string Autoplayer::LeaveShrine() {
+    const auto* room = shrine_->GetComponent<Candles>();
+    if (!room || room->_State == 0) return {};
+    // Each candle put out lifts the door a little until it relights, and it stays dark longer at
+    // every relight: rounds of putting them all out open the door long enough to pass.
+    std::string failure;
+    for (int round = 0; round < kShrineRounds && !Ended(); ++round) {
+        for (const auto& candle : room->cronePrimeCandles) {
+            if (candle && candle->lit()) walker_->UseAt(candle->gameObject());
+        }
+        walker_->Rebake();
+        if (failure = walker_->WalkTo(kOutsideShrine); failure.empty()) return {};
+    }
+    return "shut in the shrine: " + failure;
 }
 
 std::string Autoplayer::ToHand(const std::string& item) {

@@ -96,7 +96,10 @@ std::optional<engine::RaycastHit> UseRay(const game::FPSController& player) {
                                     ~ignore);
 }
 
-// The middle of the target's solid colliders (of its triggers if it has no solid one).
+constexpr float kTallReach = 1.3f;  // above the foot of a tall target
+
+// The middle of the target's solid colliders (of its triggers if it has no solid one); on a tall one,
+// the middle at a hand's height.
 glm::vec3 MiddleOf(const engine::GameObject& target) {
     for (bool triggers : {false, true}) {
         engine::Aabb box{glm::vec3(1e9f), glm::vec3(-1e9f)};
@@ -107,7 +110,11 @@ glm::vec3 MiddleOf(const engine::GameObject& target) {
             box.max = glm::max(box.max, c->bounds().max);
             any = true;
         }
-        if (any) return (box.min + box.max) * 0.5f;
+        if (!any) continue;
+        glm::vec3 middle = (box.min + box.max) * 0.5f;
+        // Something taller than a person (a tree, a post) is used where a hand meets it.
+        middle.y = std::min(middle.y, box.min.y + kTallReach);
+        return middle;
     }
     return target.transform().position();
 }

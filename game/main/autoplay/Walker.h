@@ -37,6 +37,7 @@ public:
 
     // Plans around `zone` (its colliders' bounds) from the next bake on: a trap the player keeps out of.
     void Avoid(const engine::GameObject& zone);
+    void AvoidNothing() { avoided_.clear(); }
     // Bakes the walker's mesh from the scene's static solid colliders (carried items left out).
     void Rebake();
     engine::NavPath PathTo(glm::vec3 target);
