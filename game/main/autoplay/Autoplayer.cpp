@@ -143,6 +143,9 @@ bool Autoplayer::Ended() const {
 }
 
 void Autoplayer::Tend() {
+    // Caught: the player is put back at the spawn with the movement keys reset, so W must be let
+    // go and pressed again to walk on.
+    if (state() == PlayerStateConstants::Dead) engine::Input::SetKey(engine::Key::W, false);
     for (CanvasLifeMinus* screen : engine_.scene().FindObjectsOfType<CanvasLifeMinus>()) {
         if (screen->_Button && screen->_Button->activeInHierarchy()) screen->_Close();
     }
