@@ -30,7 +30,8 @@ TEST_F(RouteScripts, EveryRouteOfThePlanHasAScriptWhoseStationsItemsAndEscapeThe
         SCOPED_TRACE(script.name);
         scripted.insert(script.name);
         EXPECT_NE(plan.Route(script.name), nullptr);
-        for (const std::string& station : script.stations) EXPECT_NE(plan.Station(station), nullptr) << station;
+        for (const std::string& station : script.stations)
+            EXPECT_NE(plan.Station(station), nullptr) << station;
         for (const std::string& item : script.takeFirst) EXPECT_TRUE(IsItem(item)) << item;
         ASSERT_FALSE(script.finish.empty());
         for (const ClearStep& step : script.finish) {

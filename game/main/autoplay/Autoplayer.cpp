@@ -23,12 +23,12 @@
 #include "game/danger/CanvasLifeMinus.h"
 #include "game/danger/Hiding.h"
 #include "game/enemy/BotController.h"
-#include "game/world/ritual/CandleRitual.h"
 #include "game/items/BackpackManager.h"
 #include "game/items/CanvasBackPack.h"
 #include "game/main/autoplay/StationBot.h"
 #include "game/main/autoplay/Walker.h"
 #include "game/player/FPSController.h"
+#include "game/world/ritual/CandleRitual.h"
 
 namespace game::autoplay {
 namespace {
@@ -111,7 +111,7 @@ private:
     std::unique_ptr<Walker> walker_;
     std::unique_ptr<StationBot> bot_;
     engine::GameObject* shrine_ = nullptr;  // the candle room's entrance zone, kept out of
-    bool hiding_ = false;  // Tend runs inside the walks it makes itself
+    bool hiding_ = false;                   // Tend runs inside the walks it makes itself
     double startTime_ = 0.0;
     std::uint64_t startFrame_ = 0;
 };
@@ -187,8 +187,8 @@ void Autoplayer::Hide(ShkaffHide& wardrobe) {
     engine::LogInfo("Autoplay", "{} at {:.1f} s: an enemy {:.1f} m away, hiding", script_.name, gameSeconds(),
                     NearestEnemy());
     if (walker_->UseAt(wardrobe.gameObject()).empty() && state() == PlayerStateConstants::Hide) {
-        for (float waited = 0.0f; waited < kLongestHide && NearestEnemy() < kLeaveWhenEnemiesBeyond && !Ended();
-             waited += 0.5f)
+        for (float waited = 0.0f;
+             waited < kLongestHide && NearestEnemy() < kLeaveWhenEnemiesBeyond && !Ended(); waited += 0.5f)
             walker_->Wait(0.5f);
         // Out again with the use key.
         engine::Input::SetKey(engine::Key::E, true);
@@ -308,7 +308,8 @@ std::string Autoplayer::Take(const std::string& item) {
     }
     if (!nearest) return fmt::format("no {} lies in the level", item);
     const glm::vec3 at = nearest->transform().position();
-    engine::LogInfo("Autoplay", "{}: taking {} at ({:.1f}, {:.1f}, {:.1f})", script_.name, item, at.x, at.y, at.z);
+    engine::LogInfo("Autoplay", "{}: taking {} at ({:.1f}, {:.1f}, {:.1f})", script_.name, item, at.x, at.y,
+                    at.z);
     if (shrine_ && !walker_->Reaches(at)) return TakeFromShrine(*nearest);
     if (std::string failure = walker_->UseAt(*nearest); !failure.empty()) return failure;
     walker_->Wait(0.2f);
@@ -357,7 +358,8 @@ std::string Autoplayer::ToHand(const std::string& item) {
     }
     if (CanvasBackPack* screen = CanvasBackPack::instance.get()) screen->_Close();
     walker_->Wait(Walker::kFrame * 2);
-    return VariblesGlobal::_ItemInHand == item ? "" : fmt::format("could not take {} out of the backpack", item);
+    return VariblesGlobal::_ItemInHand == item ? ""
+                                               : fmt::format("could not take {} out of the backpack", item);
 }
 
 std::string Autoplayer::Supply(const ClearStep& step) {
@@ -372,8 +374,11 @@ std::string Autoplayer::Supply(const ClearStep& step) {
 }  // namespace
 
 std::string AutoplayResult::ToJsonLine() const {
-    nlohmann::ordered_json line = {{"route", route},        {"mode", mode},          {"seed", seed},
-                                   {"outcome", outcome},    {"game_seconds", gameSeconds},
+    nlohmann::ordered_json line = {{"route", route},
+                                   {"mode", mode},
+                                   {"seed", seed},
+                                   {"outcome", outcome},
+                                   {"game_seconds", gameSeconds},
                                    {"frames", frames}};
     line["achievement_saved"] = achievementSaved ? nlohmann::ordered_json(*achievementSaved) : nullptr;
     return line.dump();
@@ -389,7 +394,8 @@ AutoplayResult PlayRoute(const RouteScript& script, const LevelPlan& plan, const
     result.outcome = player.Start() ? player.Play() : "the level did not start";
     result.gameSeconds = std::round(player.gameSeconds() * 100.0) / 100.0;
     result.frames = player.frames();
-    if (result.outcome == kWin && script.achievement >= 0) result.achievementSaved = AchievementOnDisk(script.achievement);
+    if (result.outcome == kWin && script.achievement >= 0)
+        result.achievementSaved = AchievementOnDisk(script.achievement);
     return result;
 }
 

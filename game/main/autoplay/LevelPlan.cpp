@@ -17,8 +17,8 @@ glm::vec3 Vec(const nlohmann::json& v) {
 std::vector<ClearStep> Steps(const nlohmann::json& place, const char* list) {
     std::vector<ClearStep> steps;
     for (const auto& c : place.value(list, nlohmann::json::array())) {
-        steps.push_back({c.at("path").get<std::string>(), c.at("action").get<std::string>(), c.value("item", ""),
-                         c.value("backpack", std::vector<std::string>{})});
+        steps.push_back({c.at("path").get<std::string>(), c.at("action").get<std::string>(),
+                         c.value("item", ""), c.value("backpack", std::vector<std::string>{})});
     }
     return steps;
 }
@@ -26,7 +26,8 @@ std::vector<ClearStep> Steps(const nlohmann::json& place, const char* list) {
 std::vector<PlanPlace> Places(const nlohmann::json& list) {
     std::vector<PlanPlace> out;
     for (const auto& p : list) {
-        out.push_back({p.at("name").get<std::string>(), Vec(p.at("place")), Steps(p, "clear"), Steps(p, "use")});
+        out.push_back(
+            {p.at("name").get<std::string>(), Vec(p.at("place")), Steps(p, "clear"), Steps(p, "use")});
     }
     return out;
 }
@@ -40,8 +41,12 @@ const PlanPlace* Named(const std::vector<PlanPlace>& places, const std::string& 
 
 }  // namespace
 
-const PlanPlace* LevelPlan::Route(const std::string& name) const { return Named(routes, name); }
-const PlanPlace* LevelPlan::Station(const std::string& name) const { return Named(stations, name); }
+const PlanPlace* LevelPlan::Route(const std::string& name) const {
+    return Named(routes, name);
+}
+const PlanPlace* LevelPlan::Station(const std::string& name) const {
+    return Named(stations, name);
+}
 
 std::optional<LevelPlan> LoadLevelPlan(const std::string& scene) {
     const auto file = engine::GeneratedAssetsRoot() / "scenes" / (scene + ".plan.json");

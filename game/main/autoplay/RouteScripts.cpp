@@ -3,8 +3,12 @@
 namespace game::autoplay {
 namespace {
 
-ClearStep Use(std::string path, std::string item = "") { return {std::move(path), "use", std::move(item)}; }
-ClearStep Enter(std::string path) { return {std::move(path), "enter"}; }
+ClearStep Use(std::string path, std::string item = "") {
+    return {std::move(path), "use", std::move(item)};
+}
+ClearStep Enter(std::string path) {
+    return {std::move(path), "enter"};
+}
 
 }  // namespace
 

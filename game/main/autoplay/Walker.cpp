@@ -157,7 +157,8 @@ std::string Where(glm::vec3 p) {
 Walker::Walker(engine::Engine& engine, game::FPSController& player) : engine_(engine), player_(player) {}
 
 void Walker::Avoid(const engine::GameObject& zone) {
-    for (const engine::Collider* c : zone.GetComponentsInChildren<engine::Collider>()) avoided_.push_back(c->bounds());
+    for (const engine::Collider* c : zone.GetComponentsInChildren<engine::Collider>())
+        avoided_.push_back(c->bounds());
 }
 
 void Walker::Rebake() {
@@ -280,9 +281,9 @@ std::vector<glm::vec3> Walker::StandPoints(const engine::GameObject& target, glm
                 const glm::vec3 eye = *point + glm::vec3(0.0f, eyeHeight, 0.0f);
                 const bool eyeInside =
                     glm::all(glm::greaterThan(eye, inside.min)) && glm::all(glm::lessThan(eye, inside.max));
-                inReach = inReach ||
-                          (!eyeInside && glm::distance(eye, middle) < game::FPSController::kUseDistance - 0.2f &&
-                           InSight(eye, middle, target));
+                inReach = inReach || (!eyeInside &&
+                                      glm::distance(eye, middle) < game::FPSController::kUseDistance - 0.2f &&
+                                      InSight(eye, middle, target));
             }
             if (!inReach) continue;
             const engine::NavPath path = PathTo(*point);
@@ -310,8 +311,9 @@ std::string Walker::UseAt(engine::GameObject& target) {
             return {};
         }
         const auto hit = UseRay(player_);
-        failure = fmt::format("{} at {} is not under the aim from {} (the aim meets {})", target.name(), Where(middle),
-                              Where(feet()), hit ? hit->collider->gameObject().name() : "nothing");
+        failure =
+            fmt::format("{} at {} is not under the aim from {} (the aim meets {})", target.name(),
+                        Where(middle), Where(feet()), hit ? hit->collider->gameObject().name() : "nothing");
     }
     return failure;
 }
