@@ -100,6 +100,7 @@ const std::map<std::string, ValueHandler>& ValueOptions() {
         {"--monkey", [](const E& v, O& o, E&) { return ParseNumber(v, o.monkeySeed.emplace()); }},
         {"--record", [](const E& v, O& o, E&) { return NotEmpty(v, o.record); }},
         {"--replay", [](const E& v, O& o, E&) { return NotEmpty(v, o.replay); }},
+        {"--autoplay", [](const E& v, O& o, E&) { return NotEmpty(v, o.autoplay); }},
         {"--seconds", [](const E& v, O& o, E& e) { return InRange(v, 0.001, kMaxSeconds, o.seconds, e); }},
         {"--frames",
          [](const E& v, O& o, E& e) { return InRange(v, std::uint64_t{1}, kMaxFrames, o.frames, e); }},
@@ -115,6 +116,9 @@ std::string Conflict(const AppOptions& o) {
     if (o.screenshot && o.headless) return "--screenshot needs a picture: it cannot go with --headless";
     if (o.replay && o.monkeySeed) return "--replay plays recorded input: it cannot go with --monkey";
     if (o.replay && o.record) return "--replay and --record cannot go together";
+    if (o.autoplay && (o.monkeySeed || o.replay || o.record))
+        return "--autoplay plays by itself: it cannot go with --monkey, --record or --replay";
+    if (o.autoplay && !o.headless) return "--autoplay runs headless: add --headless";
     return "";
 }
 
@@ -193,6 +197,8 @@ std::string CommandLineHelp(const std::string& program) {
         "  --monkey SEED        play with seeded random input; stop with a report if the game breaks\n"
         "  --record FILE        write the seed, settings and input of this run to FILE\n"
         "  --replay FILE        play a recorded run again and compare its end state\n"
+        "  --autoplay ROUTE     (with --headless) play an escape route, or all, and print a JSON line\n"
+        "                       per route: how the run ended, its game time and frames\n"
         "  --stats              print one JSON line of run figures at exit\n"
         "  --set KEY=VALUE      override a build setting\n"
         "  --assets DIR         data folder (default: share/hollowmere beside the binary's folder)\n"

@@ -36,6 +36,9 @@ struct AppOptions {
     // The arguments as given, without --record, --replay and --monkey: what a recording keeps to
     // start the same run again.
     std::vector<std::string> recordedArgs;
+    // Plays the named escape route (or "all") from a fresh start and reports how each run ended; the
+    // game checks the name.
+    std::optional<std::string> autoplay;
 };
 
 // Limits of the numeric options: a run must end, and a screenshot be taken, within them.

@@ -24,6 +24,7 @@
 #include "game/core/VariblesGlobal.h"
 #include "game/frontend/ComfortSettings.h"
 #include "game/frontend/SaveLoad.h"
+#include "game/main/autoplay/Autoplayer.h"
 #include "game/main/GameSetup.h"
 #include "game/main/SettingKeys.h"
 #include "game/main/Stage.h"
@@ -182,6 +183,7 @@ int Run(const engine::AppOptions& options, const RunStart& start) {
     RegisterAllClasses();
     RegisterDebugLineSources();
     Comfort::LoadShared();
+    if (options.autoplay) return autoplay::RunAutoplay(*options.autoplay, VariblesGlobal::_GameMode, options.seed.value_or(0));
 
     ApplySavedQualityForDirectStart(options);
     engine::Engine engine(engine::EngineConfig{options.seed.value_or(0)});

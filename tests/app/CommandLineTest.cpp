@@ -8,13 +8,14 @@ namespace {
 TEST(CommandLine, GoodArgumentsAreTakenAsGiven) {
     const auto parsed = engine::ParseCommandLine(
         {"--scene", "Game0", "--mode", "hard", "--device", "desktop", "--seed", "7", "--seconds", "2.5", "--headless",
-         "--stats", "--size", "1280x720", "--set", "debug=true"});
+         "--stats", "--size", "1280x720", "--set", "debug=true", "--autoplay", "all"});
     ASSERT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.options.scene, "Game0");
     EXPECT_EQ(parsed.options.seed, 7u);
     EXPECT_DOUBLE_EQ(*parsed.options.seconds, 2.5);
     EXPECT_TRUE(parsed.options.headless && parsed.options.stats);
     EXPECT_EQ(parsed.options.width, 1280);
+    EXPECT_EQ(parsed.options.autoplay, "all");
     EXPECT_EQ(parsed.options.settingOverrides,
               (std::vector<std::string>{"mode=hard", "device=desktop", "debug=true"}));
 }
@@ -34,6 +35,9 @@ TEST(CommandLine, BadArgumentsAreReported) {
         {{"--mode", "nightmare"}, "--mode must be one of ghost, easy, norm, hard, not 'nightmare'"},
         {{"--size", "10x10"}, "bad value '10x10' for --size"},
         {{"--set", "=1"}, "bad value '=1' for --set"},
+        {{"--autoplay", "Car"}, "--autoplay runs headless: add --headless"},
+        {{"--headless", "--autoplay", "Car", "--monkey", "3"},
+         "--autoplay plays by itself: it cannot go with --monkey, --record or --replay"},
     };
     for (const Case& c : cases) EXPECT_EQ(engine::ParseCommandLine(c.args).error, c.error);
 }

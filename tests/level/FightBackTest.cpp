@@ -21,13 +21,16 @@
 #include "game/items/CanvasCraft.h"
 #include "game/items/IngredientManager.h"
 #include "game/items/InteractableItem.h"
+#include "game/main/autoplay/StationBot.h"
+#include "game/main/autoplay/Walker.h"
 #include "game/player/FPSController.h"
 #include "tests/level/LevelWorld.h"
-#include "tests/level/StationBot.h"
-#include "tests/level/Walker.h"
 
 namespace test {
 namespace {
+
+using game::autoplay::StationBot;
+using game::autoplay::Walker;
 
 class FightBack : public LevelWorld {
 protected:
@@ -38,7 +41,7 @@ protected:
         Object("CandleRoom/Candles").SetActive(false);  // its trap is another scenario's
         walker = std::make_unique<Walker>(engine, *player);
         walker->Rebake();
-        bot = std::make_unique<StationBot>(*this, *walker);
+        bot = std::make_unique<StationBot>(scene(), *walker, [this](const ClearStep& step) { return HandOut(step); });
     }
     // The nearest first-generation ingredient of `name` the player can walk to.
     game::InteractableItem* NearestIngredient(const std::string& name) {

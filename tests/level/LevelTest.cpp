@@ -11,13 +11,15 @@
 #include "engine/scene/Scene.h"
 #include "game/player/FPSController.h"
 #include "tests/level/LevelWorld.h"
-#include "tests/level/StationBot.h"
-#include "tests/level/Walker.h"
+#include "game/main/autoplay/StationBot.h"
+#include "game/main/autoplay/Walker.h"
 
 namespace test {
 namespace {
 
 using Level = LevelWorld;
+using game::autoplay::StationBot;
+using game::autoplay::Walker;
 
 // The families the level set-up draws item places from.
 const std::set<std::string> kItemFamilies = {"AxePointSpawn",
@@ -127,7 +129,7 @@ TEST_F(Level, TheRealPlayerWalksToEveryMarkerFamilyWaypointAndClearsEveryStation
     engine.Frame(Walker::kFrame);
     Walker walker(engine, *player);
     walker.Rebake();
-    StationBot bot(*this, walker);
+    StationBot bot(scene(), walker, [this](const ClearStep& step) { return HandOut(step); });
     const glm::vec3 spawn = walker.feet();
 
     // No item may be placed where it cannot be fetched with only the unlocked doors open.

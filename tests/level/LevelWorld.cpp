@@ -1,7 +1,5 @@
 #include "tests/level/LevelWorld.h"
 
-#include <fstream>
-
 #include "engine/app/Settings.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/resources/AssetsRoot.h"
@@ -17,46 +15,11 @@
 #include "game/player/FPSController.h"
 
 namespace test {
-namespace {
-
-nlohmann::json ReadJson(const std::string& file) {
-    std::ifstream in(file);
-    EXPECT_TRUE(in.good()) << file;
-    return nlohmann::json::parse(in);
-}
-
-glm::vec3 Vec(const nlohmann::json& v) {
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
-}
-
-std::vector<ClearStep> Steps(const nlohmann::json& place, const char* list) {
-    std::vector<ClearStep> steps;
-    for (const auto& c : place.value(list, nlohmann::json::array())) {
-        steps.push_back({c["path"].get<std::string>(), c["action"].get<std::string>(), c.value("item", ""),
-                         c.value("backpack", std::vector<std::string>{})});
-    }
-    return steps;
-}
-
-std::vector<PlanPlace> Places(const nlohmann::json& list) {
-    std::vector<PlanPlace> out;
-    for (const auto& p : list) {
-        PlanPlace place{p["name"].get<std::string>(), Vec(p["place"]), Steps(p, "clear"), Steps(p, "use")};
-        out.push_back(std::move(place));
-    }
-    return out;
-}
-
-}  // namespace
 
 LevelPlan LoadLevelPlan() {
-    const nlohmann::json j = ReadJson(engine::GeneratedAssetsRoot() / "scenes" / "Game0.plan.json");
-    LevelPlan plan;
-    plan.routes = Places(j["routes"]);
-    plan.stations = Places(j["stations"]);
-    plan.forbidden = Places(j["forbidden"]);
-    for (const auto& d : j["ordinaryDoors"]) plan.ordinaryDoors.push_back(d.get<std::string>());
-    return plan;
+    std::optional<LevelPlan> plan = game::autoplay::LoadLevelPlan();
+    EXPECT_TRUE(plan.has_value()) << "the level plan cannot be read";
+    return plan.value_or(LevelPlan{});
 }
 
 LevelWorld::LevelWorld() : plan(LoadLevelPlan()) {
@@ -129,6 +92,12 @@ void LevelWorld::Store(const std::vector<std::string>& items) {
     game::BackpackManager* backpack = game::BackpackManager::instance.get();
     ASSERT_NE(backpack, nullptr) << "the player has not found the backpack";
     for (const std::string& item : items) EXPECT_TRUE(backpack->AddItem(item, 1)) << item;
+}
+
+std::string LevelWorld::HandOut(const ClearStep& step) {
+    Hand(step.item);
+    Store(step.backpack);
+    return {};
 }
 
 }  // namespace test

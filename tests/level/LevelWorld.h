@@ -2,43 +2,22 @@
 // The level "Game0" loaded as the game loads it (bootstrap, cutscene skipped, player from its
 // template) and its plan (Game0.plan.json, generated beside it), for the level's tests.
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <glm/vec3.hpp>
-#include <nlohmann/json.hpp>
 
 #include "engine/app/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "game/main/autoplay/LevelPlan.h"
 
 namespace test {
 
-struct ClearStep {
-    ClearStep(std::string p, std::string a, std::string i = "", std::vector<std::string> b = {})
-        : path(std::move(p)), action(std::move(a)), item(std::move(i)), backpack(std::move(b)) {}
+using game::autoplay::ClearStep;
+using game::autoplay::LevelPlan;
+using game::autoplay::PlanPlace;
 
-    std::string
-        path;  // scene path of the door, lock, obstacle or machine; a group names each usable under it
-    std::string action;  // "use" (with `item` in hand) or "enter" (walk into the trigger volume)
-    std::string item;    // "" for an empty hand
-    std::vector<std::string> backpack;  // what must be stored for the use
-};
-
-struct PlanPlace {
-    std::string name;
-    glm::vec3 place{0.0f};
-    std::vector<ClearStep> clear;  // before the place can be reached
-    std::vector<ClearStep> use;    // once there
-};
-
-struct LevelPlan {
-    std::vector<PlanPlace> routes;
-    std::vector<PlanPlace> stations;
-    std::vector<std::string> ordinaryDoors;
-    std::vector<PlanPlace> forbidden;
-};
-
+// The level's plan; a test failure when it cannot be read.
 LevelPlan LoadLevelPlan();
 
 class LevelWorld : public ::testing::Test {
@@ -60,6 +39,8 @@ public:
     void Hand(const std::string& item);
     // Test set-up: one of each is put into the backpack the player has found.
     void Store(const std::vector<std::string>& items);
+    // The station bot's supply for tests: hands out what the step needs, as Hand and Store do.
+    std::string HandOut(const ClearStep& step);
 
     engine::Scene& scene() { return engine.scene(); }
 

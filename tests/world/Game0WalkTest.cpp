@@ -19,7 +19,7 @@
 #include "game/world/props/SoundFades.h"
 #include "game/world/ritual/CandleRitual.h"
 #include "tests/level/LevelWorld.h"
-#include "tests/level/Walker.h"
+#include "game/main/autoplay/Walker.h"
 
 namespace test {
 namespace {
@@ -64,6 +64,7 @@ std::vector<std::pair<std::string, bool>> Ambiences(engine::Scene& scene) {
 }
 
 using Game0Walk = LevelWorld;
+using game::autoplay::Walker;
 
 TEST_F(Game0Walk, FromTheHouseIntoTheYardStepsTurnToGrassAndTheAmbienceCrossFades) {
     engine::ClassRegistry::Global().Add<Ear>("Ear");

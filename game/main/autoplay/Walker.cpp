@@ -1,4 +1,4 @@
-#include "tests/level/Walker.h"
+#include "game/main/autoplay/Walker.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +23,7 @@
 #include "game/items/PickupItem.h"
 #include "game/player/FPSController.h"
 
-namespace test {
+namespace game::autoplay {
 namespace {
 
 // The player's capsule, with a little room to spare; crouch height so low passages are planned through
@@ -67,6 +67,27 @@ const engine::Transform* View(const game::FPSController& player) {
     return camera ? &camera->transform() : nullptr;
 }
 
+// True when a use ray that made `hit` acts on `target`.
+bool Meets(const engine::RaycastHit& hit, const engine::GameObject& target) {
+    const engine::GameObject& aimed = hit.collider->gameObject();
+    // A locked door hands its use to its lock.
+    if (const auto* door = aimed.GetComponent<game::Door>();
+        door && door->_Lock && &door->_Lock->gameObject() == &target)
+        return true;
+    return &aimed == &target;
+}
+
+// Whether nothing solid stands between `eye` and `middle` of `target` (a wall between two rooms).
+bool InSight(glm::vec3 eye, glm::vec3 middle, const engine::GameObject& target) {
+    const auto ignore = engine::Layers::GetMask({"Player", "Ignore Raycast"});
+    const glm::vec3 d = middle - eye;
+    const float distance = glm::length(d);
+    if (distance < 1e-3f) return true;
+    const auto hit = engine::Physics::Raycast(eye, d / distance, distance + 0.3f, ~ignore);
+    // Something met just short of the middle is the target's own near side, or the floor it lies on.
+    return !hit || Meets(*hit, target) || hit->distance > distance - 0.25f;
+}
+
 std::optional<engine::RaycastHit> UseRay(const game::FPSController& player) {
     const engine::Transform* view = View(player);
     if (!view) return std::nullopt;
@@ -75,7 +96,10 @@ std::optional<engine::RaycastHit> UseRay(const game::FPSController& player) {
                                     ~ignore);
 }
 
-// The middle of the target's solid colliders (of its triggers if it has no solid one).
+constexpr float kTallReach = 1.3f;  // above the foot of a tall target
+
+// The middle of the target's solid colliders (of its triggers if it has no solid one); on a tall one,
+// the middle at a hand's height.
 glm::vec3 MiddleOf(const engine::GameObject& target) {
     for (bool triggers : {false, true}) {
         engine::Aabb box{glm::vec3(1e9f), glm::vec3(-1e9f)};
@@ -86,7 +110,11 @@ glm::vec3 MiddleOf(const engine::GameObject& target) {
             box.max = glm::max(box.max, c->bounds().max);
             any = true;
         }
-        if (any) return (box.min + box.max) * 0.5f;
+        if (!any) continue;
+        glm::vec3 middle = (box.min + box.max) * 0.5f;
+        // Something taller than a person (a tree, a post) is used where a hand meets it.
+        middle.y = std::min(middle.y, box.min.y + kTallReach);
+        return middle;
     }
     return target.transform().position();
 }
@@ -128,9 +156,17 @@ std::string Where(glm::vec3 p) {
 
 Walker::Walker(engine::Engine& engine, game::FPSController& player) : engine_(engine), player_(player) {}
 
+void Walker::Avoid(const engine::GameObject& zone) {
+    for (const engine::Collider* c : zone.GetComponentsInChildren<engine::Collider>())
+        avoided_.push_back(c->bounds());
+}
+
 void Walker::Rebake() {
     query_.reset();
-    mesh_ = engine::NavMesh::Bake(WalkerGeometry(engine_.scene()), WalkerSettings());
+    engine::NavGeometry geometry = WalkerGeometry(engine_.scene());
+    for (const engine::Aabb& b : avoided_)
+        geometry.addBox(glm::translate(glm::mat4(1.0f), (b.min + b.max) * 0.5f), b.max - b.min);
+    mesh_ = engine::NavMesh::Bake(geometry, WalkerSettings());
     if (mesh_) query_ = std::make_unique<engine::NavQuery>(*mesh_, 65535);
 }
 
@@ -162,9 +198,8 @@ bool Walker::Step(glm::vec3 point) {
                                  DegreesPerPixel());
     engine::Input::SetKey(engine::Key::W, true);
     const bool pressed = OpenDoorAhead();
-    engine_.Frame(kFrame);
+    Frame();
     if (pressed) engine::Input::SetKey(engine::Key::E, false);
-    ++frames_;
     metres_ += Across(from, feet());
     return pressed;
 }
@@ -188,34 +223,39 @@ void Walker::Aim(glm::vec3 point) {
         engine::Input::AddMouseDelta(
             glm::vec2(Wrap180(yaw - player_.bodyRotationX), pitch - player_.camRotationY) /
             DegreesPerPixel());
-        engine_.Frame(kFrame);
-        ++frames_;
+        if (!Frame()) return;
     }
 }
 
 bool Walker::Aiming(const engine::GameObject& target) const {
     const auto hit = UseRay(player_);
-    if (!hit) return false;
-    const engine::GameObject& aimed = hit->collider->gameObject();
-    // A locked door hands its use to its lock.
-    if (const auto* door = aimed.GetComponent<game::Door>();
-        door && door->_Lock && &door->_Lock->gameObject() == &target)
-        return true;
-    return &aimed == &target;
+    return hit && Meets(*hit, target);
 }
 
 void Walker::PressUse() {
     engine::Input::SetKey(engine::Key::E, true);
-    engine_.Frame(kFrame);
+    Frame();
     engine::Input::SetKey(engine::Key::E, false);
+    Frame();
+}
+
+bool Walker::Frame() {
+    if (stopped()) return false;
+    if (tend_) tend_();
     engine_.Frame(kFrame);
-    frames_ += 2;
+    ++frames_;
+    return true;
+}
+
+void Walker::BackOff(float seconds) {
+    engine::Input::SetKey(engine::Key::S, true);
+    Wait(seconds);
+    engine::Input::SetKey(engine::Key::S, false);
+    Frame();
 }
 
 void Walker::Wait(float seconds) {
-    for (float t = 0.0f; t < seconds; t += kFrame) {
-        engine_.Frame(kFrame);
-        ++frames_;
+    for (float t = 0.0f; t < seconds && Frame(); t += kFrame) {
     }
 }
 
@@ -242,7 +282,8 @@ std::vector<glm::vec3> Walker::StandPoints(const engine::GameObject& target, glm
                 const bool eyeInside =
                     glm::all(glm::greaterThan(eye, inside.min)) && glm::all(glm::lessThan(eye, inside.max));
                 inReach = inReach || (!eyeInside &&
-                                      glm::distance(eye, middle) < game::FPSController::kUseDistance - 0.2f);
+                                      glm::distance(eye, middle) < game::FPSController::kUseDistance - 0.2f &&
+                                      InSight(eye, middle, target));
             }
             if (!inReach) continue;
             const engine::NavPath path = PathTo(*point);
@@ -260,7 +301,8 @@ std::string Walker::UseAt(engine::GameObject& target) {
     const std::vector<glm::vec3> stands = StandPoints(target, middle);
     std::string failure = fmt::format("no place to use {} at {} from", target.name(), Where(middle));
     for (std::size_t i = 0; i < stands.size() && i < 6; ++i) {
-        if (failure = WalkTo(stands[i], 0.3f); !failure.empty()) continue;
+        if (failure = WalkTo(stands[i], 0.3f); failure == kStopped) return failure;
+        if (!failure.empty()) continue;
         // A door may have been opened with the use key on the way up to it.
         if (const auto* door = target.GetComponent<game::Door>(); door && door->_Open) return {};
         Aim(middle);
@@ -268,8 +310,10 @@ std::string Walker::UseAt(engine::GameObject& target) {
             PressUse();
             return {};
         }
+        const auto hit = UseRay(player_);
         failure =
-            fmt::format("{} at {} is not under the aim from {}", target.name(), Where(middle), Where(feet()));
+            fmt::format("{} at {} is not under the aim from {} (the aim meets {})", target.name(),
+                        Where(middle), Where(feet()), hit ? hit->collider->gameObject().name() : "nothing");
     }
     return failure;
 }
@@ -280,6 +324,7 @@ std::string Walker::Follow(const engine::NavPath& path, glm::vec3 target, float 
     float best = 1e9f;
     long sinceProgress = 0;
     for (long frame = 0; frame < budget; ++frame) {
+        if (stopped()) return kStopped;
         const glm::vec3 at = feet();
         if (Across(at, target) < tolerance && std::abs(at.y - target.y) < 1.2f) return {};
         while (next + 1 < path.corners.size() && Across(at, path.corners[next]) < 0.3f) {
@@ -307,14 +352,17 @@ std::string Walker::WalkTo(glm::vec3 target, float tolerance) {
     std::string failure;
     // A capsule pushed off the planned line, or held up by a body passing in the way, gets a fresh
     // plan from where it stands a moment later; each door opened on the way gets one too.
-    for (int attempt = 0, doors = 0; attempt < 4 && doors < 12;) {
+    // A capsule wedged on a tread or a fallen board, where no plan starts, steps back off it once.
+    for (int attempt = 0, doors = 0, backedOff = 0; attempt < 4 && doors < 12;) {
         const engine::NavPath path = PathTo(target);
         if (path.status != engine::NavPathStatus::Complete) {
             failure = fmt::format("no way from {} to {}", Where(feet()), Where(target));
-            break;
+            if (backedOff++ > 0 || stopped()) break;
+            BackOff(0.5f);
+            continue;
         }
         failure = Follow(path, target, tolerance);
-        if (failure.empty()) break;
+        if (failure.empty() || failure == kStopped) break;
         if (failure == kDoorOpened) {
             ++doors;
             Rebake();
@@ -324,8 +372,8 @@ std::string Walker::WalkTo(glm::vec3 target, float tolerance) {
         }
     }
     engine::Input::SetKey(engine::Key::W, false);
-    engine_.Frame(kFrame);
+    Frame();
     return failure;
 }
 
-}  // namespace test
+}  // namespace game::autoplay

@@ -1,4 +1,4 @@
-#include "tests/level/StationBot.h"
+#include "game/main/autoplay/StationBot.h"
 
 #include <functional>
 #include <vector>
@@ -17,7 +17,7 @@
 #include "game/world/obstacles/Repairs.h"
 #include "game/world/power/PowerPuzzle.h"
 
-namespace test {
+namespace game::autoplay {
 namespace {
 
 // Seconds the bot lets pass after a use before it looks: long enough for a grate or a cover to fall
@@ -76,6 +76,15 @@ std::function<std::string()> ExpectedEffect(game::InteractableItem& item) {
     return [object, name] { return object ? name + " is still there" : ""; };
 }
 
+// The middle of the floor of a trigger volume: where a walk into it is planned to (its centre may
+// stand higher above the floor than a plan's ends may).
+glm::vec3 FloorOf(const engine::GameObject& zone) {
+    const auto* volume = zone.GetComponent<engine::Collider>();
+    if (!volume) return zone.transform().position();
+    const engine::Aabb b = volume->bounds();
+    return {(b.min.x + b.max.x) * 0.5f, b.min.y, (b.min.z + b.max.z) * 0.5f};
+}
+
 std::vector<game::InteractableItem*> Usables(engine::GameObject& root) {
     std::vector<game::InteractableItem*> found;
     for (auto* item : root.GetComponentsInChildren<game::InteractableItem>()) {
@@ -87,30 +96,37 @@ std::vector<game::InteractableItem*> Usables(engine::GameObject& root) {
 }  // namespace
 
 std::string StationBot::FetchBackpack() {
-    auto backpacks = level_.scene().FindObjectsOfType<game::Backpack>();
+    auto backpacks = scene_.FindObjectsOfType<game::Backpack>();
     if (backpacks.empty()) return "the level has no backpack";
     if (std::string failure = walker_.UseAt(backpacks.front()->gameObject()); !failure.empty())
         return failure;
     return game::BackpackManager::instance ? "" : "using the backpack did not give the player one";
 }
 
+bool StationBot::Done(const ClearStep& step) const {
+    engine::GameObject* root = scene_.Find(step.path);
+    return !root || (step.action == "use" && Usables(*root).empty());
+}
+
 std::string StationBot::Do(const ClearStep& step) {
     if (step.action == "enter") {
-        const glm::vec3 zone = level_.Object(step.path).transform().position();
-        return walker_.WalkTo(zone, 0.3f);
+        const engine::GameObject* zone = scene_.Find(step.path);
+        if (!zone) return "the level has no " + step.path;
+        return walker_.WalkTo(FloorOf(*zone), 0.3f);
     }
     if (step.action == "use") return UseEach(step);
     return "unknown action " + step.action;
 }
 
 std::string StationBot::UseEach(const ClearStep& step) {
-    const std::vector<game::InteractableItem*> targets = Usables(level_.Object(step.path));
+    engine::GameObject* root = scene_.Find(step.path);
+    if (!root) return "the level has no " + step.path;
+    const std::vector<game::InteractableItem*> targets = Usables(*root);
     if (targets.empty()) return step.path + " has nothing to use";
     for (game::InteractableItem* target : targets) {
         const engine::Ref<game::InteractableItem> still(*target);
         if (!still) continue;
-        level_.Hand(step.item);
-        level_.Store(step.backpack);
+        if (std::string failure = supply_(step); !failure.empty()) return failure;
         const float settle = Settle(*target);
         const auto effect = ExpectedEffect(*target);
         if (std::string failure = walker_.UseAt(target->gameObject()); !failure.empty()) return failure;
@@ -121,4 +137,4 @@ std::string StationBot::UseEach(const ClearStep& step) {
     return {};
 }
 
-}  // namespace test
+}  // namespace game::autoplay

@@ -1,8 +1,9 @@
 #pragma once
-// A test walker: plans over a navigation mesh baked for the player's size from the level as it
+// The level walker: plans over a navigation mesh baked for the player's size from the level as it
 // stands (locked doors and uncleared obstacles block it; doors it can open do not) and walks the real
 // player controller along the plan by injected keys and mouse motion only, pressing the use key at
 // every closed door it faces.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,12 +13,13 @@
 #include "engine/app/Engine.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavQuery.h"
+#include "engine/physics/PhysicsTypes.h"
 
 namespace game {
 class FPSController;
 }
 
-namespace test {
+namespace game::autoplay {
 
 class Walker {
 public:
@@ -25,6 +27,17 @@ public:
 
     Walker(engine::Engine& engine, game::FPSController& player);
 
+    // Once `stop` answers true no more frames are run: walks, waits and uses return at once (a walk
+    // with kStopped). The autoplayer stops so when its run has ended or its time is up.
+    void StopWhen(std::function<bool()> stop) { stop_ = std::move(stop); }
+    static constexpr const char* kStopped = "stopped";
+    // Runs before every frame the walker plays: what a player answers whatever they are doing (a
+    // screen that waits for its button).
+    void BeforeEachFrame(std::function<void()> tend) { tend_ = std::move(tend); }
+
+    // Plans around `zone` (its colliders' bounds) from the next bake on: a trap the player keeps out of.
+    void Avoid(const engine::GameObject& zone);
+    void AvoidNothing() { avoided_.clear(); }
     // Bakes the walker's mesh from the scene's static solid colliders (carried items left out).
     void Rebake();
     engine::NavPath PathTo(glm::vec3 target);
@@ -37,6 +50,8 @@ public:
     // Walks to the nearest place `target` can be reached from, turns the view onto it and presses the use
     // key. Empty when the press was made with the target under the player's aim, else why not.
     std::string UseAt(engine::GameObject& target);
+    // Steps backwards for `seconds` (out of a corner the capsule is wedged in).
+    void BackOff(float seconds);
     // Frames with no input (letting routines and falling things run).
     void Wait(float seconds);
 
@@ -55,6 +70,9 @@ private:
     // True when the use ray from the camera hits a collider of `target` (or of an object under it).
     bool Aiming(const engine::GameObject& target) const;
     void PressUse();
+    // One frame, unless the walker is stopped (then false).
+    bool Frame();
+    bool stopped() const { return stop_ && stop_(); }
     // Presses use when a closed door stands in front of the view within reach.
     bool OpenDoorAhead();
     std::string Follow(const engine::NavPath& path, glm::vec3 target, float tolerance);
@@ -63,8 +81,11 @@ private:
     game::FPSController& player_;
     std::unique_ptr<engine::NavMesh> mesh_;
     std::unique_ptr<engine::NavQuery> query_;
+    std::function<bool()> stop_;
+    std::function<void()> tend_;
+    std::vector<engine::Aabb> avoided_;
     long frames_ = 0;
     float metres_ = 0.0f;
 };
 
-}  // namespace test
+}  // namespace game::autoplay
