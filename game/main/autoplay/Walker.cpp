@@ -21,23 +21,11 @@
 #include "game/items/Door.h"
 #include "game/items/ItemKinds.h"
 #include "game/items/PickupItem.h"
+#include "game/main/PlayerNavMesh.h"
 #include "game/player/FPSController.h"
 
 namespace game::autoplay {
 namespace {
-
-// The player's capsule, with a little room to spare; crouch height so low passages are planned through
-// (their triggers crouch the player on the way).
-engine::NavBuildSettings WalkerSettings() {
-    engine::NavBuildSettings s;
-    s.agentRadius = 0.35f;
-    s.agentHeight = 0.9f;
-    s.agentMaxClimb = 0.5f;  // see the level's surface: over twice a stair's rise
-    s.agentMaxSlope = 45.0f;
-    s.cellSize = 0.2f;
-    s.cellHeight = 0.05f;  // the bedroom duct is 1.0 high: coarser cells lose it
-    return s;
-}
 
 bool Carried(const engine::GameObject& object) {
     return object.GetComponentInParent<game::PickupItem>() || object.GetComponentInParent<game::Backpack>();
@@ -166,7 +154,7 @@ void Walker::Rebake() {
     engine::NavGeometry geometry = WalkerGeometry(engine_.scene());
     for (const engine::Aabb& b : avoided_)
         geometry.addBox(glm::translate(glm::mat4(1.0f), (b.min + b.max) * 0.5f), b.max - b.min);
-    mesh_ = engine::NavMesh::Bake(geometry, WalkerSettings());
+    mesh_ = engine::NavMesh::Bake(geometry, PlayerNavSettings());
     if (mesh_) query_ = std::make_unique<engine::NavQuery>(*mesh_, 65535);
 }
 
