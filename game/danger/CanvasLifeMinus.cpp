@@ -61,14 +61,16 @@ engine::Routine CanvasLifeMinus::Shake() {
     if (picture) picture->anchoredPosition = glm::vec2(originalPosition);
     if (engine::GameObject* sound = _Sound.get()) sound->SetActive(false);
     VariblesGlobal::_Lifes -= 1;
+    lifeTaken = true;
     ShowLives();
     if (engine::GameObject* button = _Button.get()) button->SetActive(true);
     EventManager::TriggerEvent("ChangeLifes");
 }
 
 void CanvasLifeMinus::_Close() {
-    // The button shows only once the life is taken; a call before that (key or script) waits for it.
-    if (_Button && !_Button->activeSelf()) return;
+    // Only once the life is taken (when the button shows): a call before that, even in the screen's
+    // first frame before it has hidden its button, must not let the player off the life.
+    if (!lifeTaken) return;
     VariblesGlobal::_GamePause = false;
     InstantiateCached(std::string(kFadeScreen));
     LockCursorForLooking();

@@ -23,6 +23,8 @@ public:
     float shakeIntensity = 4.0f;
     float shakeDuration = 3.0f;
     glm::vec3 originalPosition{0.0f};
+    // True once the screen has taken its life: only then can it be closed.
+    bool lifeTaken = false;
 
     void _Close();
 

@@ -105,10 +105,13 @@ TEST_F(Danger, AGrenadeDeathOnTheLastLifeEndsTheRun) {
 // player close it.
 TEST_F(Danger, TheLifeLossScreenTakesTheLifeAfterTheShake) {
     game::VariblesGlobal::_Lifes = 3;
-    engine::Instantiate("E/UI/CanvasLifeMinus");
+    engine::GameObject* made = engine::Instantiate("E/UI/CanvasLifeMinus");
+    ASSERT_NE(made, nullptr);
+    // Closed in the very frame it appears, before it has hidden its button: nothing happens.
+    made->GetComponent<game::CanvasLifeMinus>()->_Close();
     Frames(1);
     game::CanvasLifeMinus* screen = Screen();
-    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen, nullptr) << "closed before it had taken the life";
     EXPECT_TRUE(game::VariblesGlobal::_GamePause);
     EXPECT_FALSE(screen->_Button->activeSelf());
     EXPECT_EQ(screen->_Lifes->text, "3");
