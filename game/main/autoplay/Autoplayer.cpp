@@ -23,6 +23,7 @@
 #include "game/danger/CanvasLifeMinus.h"
 #include "game/danger/Hiding.h"
 #include "game/enemy/BotController.h"
+#include "game/frontend/CanvasWinWindows.h"
 #include "game/items/BackpackManager.h"
 #include "game/items/CanvasBackPack.h"
 #include "game/main/autoplay/StationBot.h"
@@ -77,6 +78,7 @@ private:
     FPSController* player() const { return FPSController::instance.get(); }
     std::string state() const { return player() ? player()->PlayerState : ""; }
     bool Ended() const;
+    bool Lost() const;
     // After a catch the life-loss screen waits for its close button: pressed once it shows. An
     // enemy coming near sends the player into a wardrobe for a while.
     void Tend();
@@ -136,9 +138,17 @@ bool Autoplayer::Start() {
     return true;
 }
 
+bool Autoplayer::Lost() const {
+    // The last catch leaves the player "dead" and ends on the losing result screen.
+    for (const CanvasWinWindows* screen : engine::Scene::active()->FindObjectsOfType<CanvasWinWindows>()) {
+        if (screen->_BadEnding) return true;
+    }
+    return false;
+}
+
 bool Autoplayer::Ended() const {
     const std::string s = state();
-    return s.empty() || s == PlayerStateConstants::Win || s == PlayerStateConstants::Loose ||
+    return s.empty() || s == PlayerStateConstants::Win || s == PlayerStateConstants::Loose || Lost() ||
            gameSeconds() >= kGameSecondsBudget;
 }
 
@@ -202,7 +212,7 @@ void Autoplayer::Hide(ShkaffHide& wardrobe) {
 std::string Autoplayer::Outcome(const std::string& failure) const {
     const std::string s = state();
     if (s == PlayerStateConstants::Win) return kWin;
-    if (s.empty() || s == PlayerStateConstants::Loose) return "bad ending";
+    if (s.empty() || s == PlayerStateConstants::Loose || Lost()) return "bad ending";
     if (gameSeconds() >= kGameSecondsBudget) return "out of time";
     return failure.empty() ? "no win at the escape" : failure;
 }
