@@ -15,6 +15,7 @@
 #include "game/core/LevelClock.h"
 #include "game/frontend/CanvasAchievements.h"
 #include "game/frontend/CanvasWinWindows.h"
+#include "game/frontend/CanvasComfort.h"
 #include "game/frontend/ControllerGameMode.h"
 #include "game/frontend/ControllerMainScene.h"
 
@@ -117,6 +118,15 @@ TEST_F(Screens, ModeAndQualityButtonsSetTheChoiceApplyItAndMoveTheirCheckMark) {
             EXPECT_EQ(VariblesGlobal::QualitySettings, b.quality) << "saved at once";
         }
     }
+}
+
+// The comfort settings (brightness, volumes, field of view...) are reached from the graphics
+// settings of the mode screen as from the settings screen in play.
+TEST_F(Screens, TheModeScreensMoreButtonOpensTheComfortPage) {
+    ASSERT_TRUE(Load("GameMode"));
+    ASSERT_TRUE(engine::ui::PressPath("Mode/More"));
+    Frames(2);
+    EXPECT_NE(game::CanvasComfort::instance.get(), nullptr);
 }
 
 TEST_F(Screens, OpeningTheModeScreenReappliesAStoredQualityOfZeroTwoOrFour) {
