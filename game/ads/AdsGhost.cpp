@@ -10,14 +10,10 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
 #include "game/ads/ADSRavenfold.h"
+#include "game/core/Removal.h"
 
 namespace game {
 namespace {
-
-void CloseObject(engine::GameObject& object) {
-    object.SetActive(false);
-    object.scene().Destroy(object);
-}
 
 // Halves go to the even neighbour, as the countdown has always shown them.
 std::string Seconds(float value) {
@@ -28,7 +24,7 @@ std::string Seconds(float value) {
 
 void AdsGhost::Update() {
     if (count == 0) {
-        CloseObject(gameObject());
+        RemoveFromPlay(gameObject());
         return;
     }
     _time += engine::Time::deltaTime();
@@ -47,7 +43,7 @@ void CanvasAdsGhost::Update() {
     if (engine::Text* label = _text.get()) label->text = "ADS " + Seconds(_timer);
     if (_timer > 0.0f) return;
     if (ADSRavenfold* wrapper = ADSRavenfold::instance.get()) wrapper->_ShowInter();
-    CloseObject(gameObject());
+    RemoveFromPlay(gameObject());
 }
 
 void RegisterAdsGhost() {

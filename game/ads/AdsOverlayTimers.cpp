@@ -4,31 +4,23 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/ads/ADSRavenfold.h"
+#include "game/core/Removal.h"
 
 namespace game {
-namespace {
-
-void CloseObject(engine::GameObject& object) {
-    object.SetActive(false);
-    object.scene().Destroy(object);
-}
-
-}  // namespace
-
 void ADSDestroy::Update() {
     _TimeLeft -= engine::Time::deltaTime();
-    if (_TimeLeft <= 0.0f) CloseObject(gameObject());
+    if (_TimeLeft <= 0.0f) RemoveFromPlay(gameObject());
 }
 
 void ADSloadingDestroy::Update() {
     _TimeLeft -= engine::Time::deltaTime();
     if (_TimeLeft <= 0.0f) {
-        CloseObject(gameObject());
+        RemoveFromPlay(gameObject());
         return;
     }
     if (ADSRavenfold::_LoadingDestroy) {
         ADSRavenfold::_LoadingDestroy = false;
-        CloseObject(gameObject());
+        RemoveFromPlay(gameObject());
     }
 }
 
@@ -36,11 +28,11 @@ void ADSDestroyWaitLoading::Update() {
     _TimeLeft -= engine::Time::deltaTime();
     _TimeLife += engine::Time::deltaTime();
     if (_TimeLeft <= 0.0f) {
-        CloseObject(gameObject());
+        RemoveFromPlay(gameObject());
         return;
     }
     ADSRavenfold* wrapper = ADSRavenfold::instance.get();
-    if (wrapper && _TimeLife > 1.0f && wrapper->_GetStateInter()) CloseObject(gameObject());
+    if (wrapper && _TimeLife > 1.0f && wrapper->_GetStateInter()) RemoveFromPlay(gameObject());
 }
 
 void RegisterAdsOverlayTimers() {

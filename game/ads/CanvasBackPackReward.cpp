@@ -7,19 +7,11 @@
 #include "game/ads/ADSRavenfold.h"
 #include "game/ads/AdsLog.h"
 #include "game/core/ModalScreen.h"
+#include "game/core/Removal.h"
 #include "game/core/ResourcePaths.h"
 #include "game/core/VariblesGlobal.h"
 
 namespace game {
-namespace {
-
-void CloseObject(engine::GameObject& object) {
-    object.SetActive(false);
-    object.scene().Destroy(object);
-}
-
-}  // namespace
-
 void RequestRewardedAd(int reward) {
     ADSRavenfold::_RewardNumber = reward;
     if (ADSRavenfold* wrapper = ADSRavenfold::instance.get()) {
@@ -47,13 +39,13 @@ void CanvasBackPackReward::Offer(int reward) {
 }
 
 void CanvasBackPackReward::_ADSshowObjectsPath() {
-    if (engine::GameObject* previous = pathList_.get()) CloseObject(*previous);
+    if (engine::GameObject* previous = pathList_.get()) RemoveFromPlay(*previous);
     pathList_ = engine::Ref<engine::GameObject>(engine::Instantiate("E/UI/CanvasRewardPathObjects"));
     engine::Instantiate(kClickSound);
 }
 
 void CanvasBackPackReward::_Close() {
-    CloseObject(gameObject());
+    RemoveFromPlay(gameObject());
     VariblesGlobal::_GamePause = false;
     engine::Instantiate(kClickSound);
 }

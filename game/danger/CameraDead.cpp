@@ -1,3 +1,4 @@
+#include "game/core/Removal.h"
 #include "game/danger/CameraDead.h"
 
 #include "engine/audio/AudioListener.h"
@@ -18,11 +19,6 @@
 
 namespace game {
 namespace {
-
-void Remove(engine::GameObject& object) {
-    object.SetActive(false);
-    object.scene().Destroy(object);
-}
 
 // A small ball for the knocked camera to roll on, unless the camera already has a shape.
 engine::Rigidbody& GiveBody(engine::GameObject& camera) {
@@ -66,8 +62,8 @@ void CameraDead::HandOver() {
         StartLosingEnd(endings[engine::Random::Range(0, 2)]);
     }
     if (player && player->_AudioListener) player->_AudioListener->setEnabled(true);
-    if (CanvasBlood* blood = canvasBlood.get()) Remove(blood->gameObject());
-    Remove(gameObject());
+    if (CanvasBlood* blood = canvasBlood.get()) RemoveFromPlay(blood->gameObject());
+    RemoveFromPlay(gameObject());
 }
 
 void ElderZombieKill1Camera::Start() {

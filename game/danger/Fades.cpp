@@ -1,3 +1,4 @@
+#include "game/core/Removal.h"
 #include "game/danger/Fades.h"
 
 #include "engine/scene/Scene.h"
@@ -14,16 +15,11 @@ bool Fade(float& alpha, float rate, engine::Image* image) {
     return alpha <= 0.0f;
 }
 
-void Remove(engine::GameObject& object) {
-    object.SetActive(false);
-    object.scene().Destroy(object);
-}
-
 }  // namespace
 
 void PanelBlackWhite::Update() {
     if (!Fade(Alpha, 0.5f, image.get())) return;
-    Remove(_parent ? *_parent : gameObject());
+    RemoveFromPlay(_parent ? *_parent : gameObject());
 }
 
 void BloodBlackWhite::Start() {
@@ -31,7 +27,7 @@ void BloodBlackWhite::Start() {
 }
 
 void BloodBlackWhite::Update() {
-    if (Fade(Alpha, 1.0f / 3.0f, image.get())) Remove(gameObject());
+    if (Fade(Alpha, 1.0f / 3.0f, image.get())) RemoveFromPlay(gameObject());
 }
 
 }  // namespace game

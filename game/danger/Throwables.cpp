@@ -1,3 +1,4 @@
+#include "game/core/Removal.h"
 #include "game/danger/Throwables.h"
 
 #include <glm/geometric.hpp>
@@ -52,12 +53,6 @@ bool Reaches(glm::vec3 from, const engine::Collider& target) {
     return hit->rigidbody() != nullptr || &blocker == &target.gameObject() || blocker.tag() == target.gameObject().tag();
 }
 
-void RemoveObject(engine::GameObject* object) {
-    if (!object) return;
-    object->SetActive(false);
-    object->scene().Destroy(*object);
-}
-
 }  // namespace
 
 void ThrownDevice::Start() {
@@ -84,7 +79,7 @@ void DeviceBlast::Update() {
         InstantiateCached(SoundPath(), at, kNoRotation);
     } else if (_State == 1) {
         _State = 2;
-        RemoveObject(_GrenadeDrop.get());
+        RemoveFromPlay(_GrenadeDrop.get());
     }
 }
 

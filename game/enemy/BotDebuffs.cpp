@@ -1,3 +1,4 @@
+#include "game/core/Removal.h"
 #include "game/enemy/BotDebuffs.h"
 
 #include <algorithm>
@@ -12,16 +13,6 @@
 #include "game/enemy/BotController.h"
 
 namespace game {
-namespace {
-
-void RemoveObject(engine::GameObject* object) {
-    if (!object) return;
-    object->SetActive(false);
-    object->scene().Destroy(*object);
-}
-
-}  // namespace
-
 BotDebuff* BotDebuff::OtherActive() const {
     for (BotDebuff* debuff : gameObject().GetComponents<BotDebuff>()) {
         if (debuff != this && debuff->on_) return debuff;
@@ -62,7 +53,7 @@ void BotDebuff::Update() {
 
 void BotDebuff::End() {
     on_ = false;
-    RemoveObject(_SmokeBoom.get());
+    RemoveFromPlay(_SmokeBoom.get());
     scene().Destroy(*this);
     BotController* bot = _BotController.get();
     if (!bot) return;

@@ -1,4 +1,5 @@
 #include "game/core/ModalScreen.h"
+#include "game/core/Removal.h"
 #include "game/items/CanvasBackPack.h"
 
 #include "engine/input/Input.h"
@@ -14,11 +15,6 @@
 
 namespace game {
 namespace {
-
-void RemoveObject(engine::GameObject& object) {
-    object.SetActive(false);
-    object.scene().Destroy(object);
-}
 
 // The icon on the item's template, read without instantiating it.
 std::string IconOf(const std::string& itemName) {
@@ -76,7 +72,7 @@ void CanvasBackPack::OnDestroy() {
 }
 
 void CanvasBackPack::_Close() {
-    RemoveObject(gameObject());
+    RemoveFromPlay(gameObject());
     LockCursorForLooking();
     engine::Instantiate(kClickSound);
 }
@@ -96,7 +92,7 @@ void CanvasBackPackItem::_Click() {
         TakeOutIntoHand(_NameItem);
         // The tile's item is out first, so a swap with a count of 1 always has room.
         BackpackManager* store = BackpackManager::instance.get();
-        if (store && store->AddItem(_NameItemInHand, 1) && dropped) RemoveObject(*dropped);
+        if (store && store->AddItem(_NameItemInHand, 1) && dropped) RemoveFromPlay(*dropped);
     }
     if (CanvasBackPack* screen = _CanvasBackPack.get()) screen->_Close();
 }

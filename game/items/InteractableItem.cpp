@@ -1,3 +1,4 @@
+#include "game/core/Removal.h"
 #include "game/items/InteractableItem.h"
 
 #include <vector>
@@ -21,14 +22,9 @@ const glm::quat kNoRotation(1.0f, 0.0f, 0.0f, 0.0f);
 
 void PlaySoundAt(const char* path, glm::vec3 position) { InstantiateCached(path, position, kNoRotation); }
 
-void RemoveObject(engine::GameObject& object) {
-    object.SetActive(false);
-    object.scene().Destroy(object);
-}
-
 }  // namespace
 
-void InteractableItem::_Destroy() { RemoveObject(gameObject()); }
+void InteractableItem::_Destroy() { RemoveFromPlay(gameObject()); }
 
 void InteractableItem::_Take(const std::string& itemName) {
     BackpackManager* backpack = BackpackManager::instance.get();
@@ -46,7 +42,7 @@ void InteractableItem::_Take(const std::string& itemName) {
     // there, else onto the floor.
     _NameItemInHand = VariblesGlobal::_ItemInHand;
     engine::GameObject* dropped = _DropObjectFromHand();
-    if (backpack->AddItem(_NameItemInHand, 1) && dropped) RemoveObject(*dropped);
+    if (backpack->AddItem(_NameItemInHand, 1) && dropped) RemoveFromPlay(*dropped);
     _TakeInHand(itemName);
 }
 
@@ -103,7 +99,7 @@ void InteractableItem::ClearHand() {
 }
 
 void InteractableItem::_DestroyUi() {
-    if (engine::GameObject* screen = VariblesGlobal::_ObjectUi.get()) RemoveObject(*screen);
+    if (engine::GameObject* screen = VariblesGlobal::_ObjectUi.get()) RemoveFromPlay(*screen);
 }
 
 void InteractableItem::_ChangeLayerRecursively(engine::Transform& transform, int layer) {
