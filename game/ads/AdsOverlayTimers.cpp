@@ -7,6 +7,7 @@
 #include "game/core/Removal.h"
 
 namespace game {
+
 void ADSDestroy::Update() {
     _TimeLeft -= engine::Time::deltaTime();
     if (_TimeLeft <= 0.0f) RemoveFromPlay(gameObject());

@@ -12,6 +12,7 @@
 #include "game/core/VariblesGlobal.h"
 
 namespace game {
+
 void RequestRewardedAd(int reward) {
     ADSRavenfold::_RewardNumber = reward;
     if (ADSRavenfold* wrapper = ADSRavenfold::instance.get()) {
