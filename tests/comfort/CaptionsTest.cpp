@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/resources/AssetsRoot.h"
+#include "engine/resources/Instantiate.h"
 #include "game/player/Captions.h"
 #include "game/text/TextTables.h"
 #include "tests/comfort/ComfortFixture.h"
@@ -83,6 +84,29 @@ TEST_F(CaptionsTest, FootstepsNearAndOutOfSightGiveOneLineWithTheirDirection) {
         if (wall) scene().Destroy(*wall);
         ClearTrack();
     }
+}
+
+// What the sounds and things that carry a caption say when they come into play near the player.
+TEST_F(CaptionsTest, TheTransformersPowerAndAFallingEnemySayWhatTheyAre) {
+    game::VariblesGlobal::SelectLanguage = "German";
+    Tables();
+    struct Case {
+        const char* path;
+        glm::vec3 at;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"E/Sounds/electro-full", {3, 1, 3}, "[Der Strom springt an]"},
+        {"_CronePrime/BotEnemyZombieCroneRagDoll", {0, 0, -6}, game::VariblesGlobalTextConst::Row(171)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        ASSERT_NE(engine::Instantiate(c.path, c.at, glm::quat(1, 0, 0, 0)), nullptr);
+        Frames(2);
+        EXPECT_EQ(Shown(), std::vector<std::string>{c.shown});
+        ClearTrack();
+    }
+    EXPECT_NE(game::VariblesGlobalTextConst::Row(171), "-");
 }
 
 TEST_F(CaptionsTest, TheTrackHoldsThreeLinesRenewsARepeatAndLetsEachGo) {

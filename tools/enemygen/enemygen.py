@@ -187,6 +187,8 @@ def ragdoll(name):
         comp("Rigidbody", mass=10, angularDrag=0.4, drag=0.05),
         comp("BoxCollider", size=[t[0], 0.22, t[2]], center=[0, hip, 0]),
         comp("BotEnemyRagDoll", _Body={"ref": ""}, _TimeWait=60),
+        # Heard more than seen: a body falling somewhere near.
+        comp("Caption", _Row=171, _OutOfSightOnly=True),
     ], [mesh("box", f["cloth"], (0, hip, 0), (t[0], 0.22, t[2]))] + parts, layer="Ragdoll")
     return pelvis
 

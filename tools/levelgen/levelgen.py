@@ -685,7 +685,8 @@ def machines():
     generator = box("Generator", (7.4, BASEMENT, -6.5), (9.4, BASEMENT + 1.1, -5.3), "rust")
     return group("Machines", [
         group("Transformer", [transformer] + coils + strips),
-        group("GeneratorSet", [generator, node("EngineSound", (8.4, BASEMENT + 0.6, -5.9), active=False)]),
+        group("GeneratorSet", [generator, node("EngineSound", (8.4, BASEMENT + 0.6, -5.9), active=False,
+                                               comps=[comp("Caption", _Row=172, _Range=20.0)])]),
         trigger_zone("WaterPodval", (3.1, BASEMENT, 2.6), (4.3, BASEMENT + 2.4, 4.4), []),
     ])
 
