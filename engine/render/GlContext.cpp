@@ -62,6 +62,15 @@ Uint32 WindowFlags(WindowMode mode) {
 
 }  // namespace
 
+bool IsSoftwareRasteriser() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    for (std::string_view cpu : {"llvmpipe", "softpipe", "SwiftShader"}) {
+        if (renderer.find(cpu) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
 std::unique_ptr<GlContext> GlContext::Open(const WindowOptions& options) {
     if (!InitVideo(options.mode)) return nullptr;
     RequestCoreProfile();

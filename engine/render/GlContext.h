@@ -22,6 +22,10 @@ struct WindowOptions {
     bool vsync = true;
 };
 
+// True when the current context is drawn by a CPU rasteriser (Mesa's llvmpipe or softpipe,
+// SwiftShader): there multisampling and anisotropic filtering cost seconds per frame.
+bool IsSoftwareRasteriser();
+
 class GlContext {
 public:
     // None, with one log line saying why, when SDL or GL cannot be set up.

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include <epoxy/gl.h>
 
 #include "engine/log/Log.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/BackgroundPass.h"
 #include "engine/render/LinePass.h"
 #include "engine/render/LitPass.h"
@@ -14,18 +14,6 @@
 #include "engine/render/UpscalePass.h"
 
 namespace engine {
-namespace {
-
-bool IsSoftwareRasteriser() {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string_view renderer = name ? name : "";
-    for (std::string_view cpu : {"llvmpipe", "softpipe", "SwiftShader"}) {
-        if (renderer.find(cpu) != std::string_view::npos) return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
     std::unique_ptr<Renderer> r(new Renderer);

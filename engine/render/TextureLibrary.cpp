@@ -9,20 +9,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/TextureRecipe.h"
 
 namespace engine {
 namespace {
 
-bool SoftwareRasteriser() {
-    const char* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string renderer = name ? name : "";
-    return renderer.find("llvmpipe") != std::string::npos || renderer.find("softpipe") != std::string::npos;
-}
-
 float MaxAnisotropy() {
     // On a CPU rasteriser anisotropic filtering costs seconds per frame (measured with llvmpipe).
-    static const bool software = SoftwareRasteriser();
+    static const bool software = IsSoftwareRasteriser();
     if (software) return 1.0f;
     if (!epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") && epoxy_gl_version() < 46) return 1.0f;
     float most = 1.0f;
