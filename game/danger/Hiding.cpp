@@ -1,15 +1,14 @@
 #include "game/danger/Hiding.h"
 
-#include "engine/input/Input.h"
 #include "engine/input/InputMap.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/core/GameConstants.h"
+#include "game/core/ModalScreen.h"
 #include "game/core/PlayerActions.h"
 #include "game/core/PrefabManager.h"
-#include "game/core/VariblesGlobal.h"
 #include "game/enemy/BotController.h"
 #include "game/player/CanvasFPSController.h"
 #include "game/player/CanvasMessage.h"
@@ -101,10 +100,7 @@ void CanvasHidePlayer::_Show() {
     SetCameraActive(_Camera.get(), false);
     gameObject().SetActive(false);
     scene().Destroy(gameObject());
-    if (VariblesGlobal::_Device != "mobile") {
-        engine::Input::SetCursorLocked(true);
-        engine::Input::SetCursorVisible(false);
-    }
+    LockCursorForLooking();
 }
 
 }  // namespace game

@@ -9,8 +9,8 @@
 #include "engine/scene/ClassRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
+#include "game/core/ModalScreen.h"
 #include "game/core/ResourcePaths.h"
-#include "game/core/VariblesGlobal.h"
 #include "game/frontend/CanvasKeys.h"
 #include "game/text/TextTables.h"
 
@@ -53,9 +53,7 @@ void CanvasComfort::Update() {
         _Close();
         return;
     }
-    engine::Input::SetCursorLocked(false);
-    engine::Input::SetCursorVisible(true);
-    VariblesGlobal::_GamePause = true;
+    HoldModalPause();
 }
 
 void CanvasComfort::OnDestroy() {

@@ -10,6 +10,7 @@
 #include "engine/scene/ClassRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
+#include "game/core/ModalScreen.h"
 #include "game/core/ResourcePaths.h"
 #include "game/core/SceneChange.h"
 #include "game/core/VariblesGlobal.h"
@@ -31,9 +32,7 @@ void CanvasSetup::Start() {
 void CanvasSetup::Update() {
     // Esc closes the topmost screen; while the second page is open, that is the page.
     if (engine::Input::GetKeyDown(engine::Key::Escape) && !CanvasComfort::instance) return _Close();
-    engine::Input::SetCursorLocked(false);
-    engine::Input::SetCursorVisible(true);
-    VariblesGlobal::_GamePause = true;
+    HoldModalPause();
 }
 
 void CanvasSetup::OnDestroy() {
@@ -60,10 +59,7 @@ void CanvasSetup::_Close() {
     SaveLoad::_SaveData();
     gameObject().SetActive(false);
     scene().Destroy(gameObject());
-    if (VariblesGlobal::_Device != "mobile") {
-        engine::Input::SetCursorLocked(true);
-        engine::Input::SetCursorVisible(false);
-    }
+    LockCursorForLooking();
     engine::Instantiate(kClickSound);
 }
 

@@ -4,13 +4,13 @@
 
 #include <fmt/format.h>
 
-#include "engine/input/Input.h"
 #include "engine/platform/Analytics.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/scene/ClassRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/LevelClock.h"
+#include "game/core/ModalScreen.h"
 #include "game/core/ResourcePaths.h"
 #include "game/core/SceneChange.h"
 #include "game/core/SetupGame.h"
@@ -62,8 +62,7 @@ void CanvasWinWindows::Start() {
 }
 
 void CanvasWinWindows::Update() {
-    engine::Input::SetCursorLocked(false);
-    engine::Input::SetCursorVisible(true);
+    FreeCursor();
 }
 
 void CanvasWinWindows::_Close() {

@@ -2,12 +2,12 @@
 
 #include "engine/app/Engine.h"
 #include "engine/app/Settings.h"
-#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/OpenUrl.h"
 #include "engine/render/Graphics.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/scene/ClassRegistry.h"
+#include "game/core/ModalScreen.h"
 #include "game/core/ResourcePaths.h"
 #include "game/core/SceneChange.h"
 #include "game/frontend/AdsHook.h"
@@ -36,8 +36,7 @@ void ControllerMainScene::Start() {
     VariblesGlobalText::_Initialization();
     VariblesGlobalTextConst::_Initialization();
     SaveLoad::_LoadData();
-    engine::Input::SetCursorLocked(false);
-    engine::Input::SetCursorVisible(true);
+    FreeCursor();
     engine::Screen::SetKeepAwake(true);
 }
 

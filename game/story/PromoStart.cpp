@@ -1,27 +1,20 @@
 #include "game/story/PromoStart.h"
 
-#include "engine/input/Input.h"
 #include "engine/scene/ClassRegistry.h"
 #include "engine/scene/Scene.h"
 #include "game/core/EventManager.h"
+#include "game/core/ModalScreen.h"
 #include "game/core/PrefabManager.h"
 #include "game/core/ResourcePaths.h"
-#include "game/core/VariblesGlobal.h"
 
 namespace game {
 
 void PromoStart::Start() { EventManager::Subscribe("PromoEnd", EventCallback::Bind(*this, &PromoStart::PromoEnd)); }
 
-void PromoStart::Update() {
-    engine::Input::SetCursorLocked(false);
-    engine::Input::SetCursorVisible(true);
-}
+void PromoStart::Update() { FreeCursor(); }
 
 void PromoStart::PromoEnd() {
-    if (VariblesGlobal::_Device != "mobile") {
-        engine::Input::SetCursorLocked(true);
-        engine::Input::SetCursorVisible(false);
-    }
+    LockCursorForLooking();
     gameObject().SetActive(false);
     scene().Destroy(gameObject());
 }

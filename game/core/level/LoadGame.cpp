@@ -1,6 +1,5 @@
 #include "game/core/level/LoadGame.h"
 
-#include "engine/input/Input.h"
 #include "engine/platform/Analytics.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/scene/GameObject.h"
@@ -8,6 +7,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameConstants.h"
 #include "game/core/LevelClock.h"
+#include "game/core/ModalScreen.h"
 #include "game/core/level/LevelSetup.h"
 #include "game/core/PrefabManager.h"
 #include "game/core/ResourcePaths.h"
@@ -43,10 +43,7 @@ void LoadGame::_ResetVaribles() {
 void LoadGame::Start() {
     LevelClock::MarkStart();
     _ResetVaribles();
-    if (VariblesGlobal::_Device != "mobile") {
-        engine::Input::SetCursorLocked(true);
-        engine::Input::SetCursorVisible(false);
-    }
+    LockCursorForLooking();
     VariblesGlobal::_GamePause = true;
     PrefabManager::instance = engine::Ref<PrefabManager>(gameObject().AddComponent<PrefabManager>());
     gameObject().AddComponent<EventManager>()._Initialization();
