@@ -8,13 +8,29 @@
 #include "game/items/PickupItem.h"
 
 namespace game {
-namespace {
 
 bool Carried(const engine::GameObject& object) {
     return object.GetComponentInParent<PickupItem>() || object.GetComponentInParent<Backpack>();
 }
 
-}  // namespace
+void AddBounds(engine::NavGeometry& geometry, const engine::Aabb& bounds) {
+    geometry.addBox(glm::translate(glm::mat4(1.0f), (bounds.min + bounds.max) * 0.5f), bounds.max - bounds.min);
+}
+
+engine::NavGeometry SolidGeometry(engine::Scene& scene, const std::function<bool(const engine::Collider&)>& leftOut) {
+    engine::NavGeometry geometry;
+    for (const engine::Collider* c : scene.FindObjectsOfType<engine::Collider>()) {
+        if (!c->isActiveAndEnabled() || c->isTrigger() || dynamic_cast<const engine::CharacterController*>(c))
+            continue;
+        if (leftOut(*c)) continue;
+        if (const auto* box = dynamic_cast<const engine::BoxCollider*>(c)) {
+            geometry.addBox(glm::translate(c->transform().localToWorldMatrix(), box->center()), box->size());
+        } else {
+            AddBounds(geometry, c->bounds());
+        }
+    }
+    return geometry;
+}
 
 engine::NavBuildSettings PlayerNavSettings() {
     engine::NavBuildSettings s;
@@ -28,20 +44,9 @@ engine::NavBuildSettings PlayerNavSettings() {
 }
 
 engine::NavGeometry PlayerNavGeometry(engine::Scene& scene) {
-    engine::NavGeometry geometry;
-    for (const engine::Collider* c : scene.FindObjectsOfType<engine::Collider>()) {
-        if (!c->isActiveAndEnabled() || c->isTrigger() || dynamic_cast<const engine::CharacterController*>(c))
-            continue;
-        if (c->bodyType() != engine::BodyType::Static || Carried(c->gameObject())) continue;
-        const glm::mat4 world = c->transform().localToWorldMatrix();
-        if (const auto* box = dynamic_cast<const engine::BoxCollider*>(c)) {
-            geometry.addBox(glm::translate(world, box->center()), box->size());
-        } else {
-            const engine::Aabb b = c->bounds();
-            geometry.addBox(glm::translate(glm::mat4(1.0f), (b.min + b.max) * 0.5f), b.max - b.min);
-        }
-    }
-    return geometry;
+    return SolidGeometry(scene, [](const engine::Collider& c) {
+        return c.bodyType() != engine::BodyType::Static || Carried(c.gameObject());
+    });
 }
 
 std::unique_ptr<engine::NavMesh> BakePlayerNavMesh(engine::Scene& scene) {

@@ -7,7 +7,6 @@
 
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/input/Input.h"
 #include "engine/navigation/NavGeometry.h"
@@ -19,17 +18,11 @@
 #include "engine/scene/Scene.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/items/Door.h"
-#include "game/items/ItemKinds.h"
-#include "game/items/PickupItem.h"
 #include "game/main/PlayerNavMesh.h"
 #include "game/player/FPSController.h"
 
 namespace game::autoplay {
 namespace {
-
-bool Carried(const engine::GameObject& object) {
-    return object.GetComponentInParent<game::PickupItem>() || object.GetComponentInParent<game::Backpack>();
-}
 
 // The enemies walk about: where one happens to stand at a bake is no wall.
 bool Walking(const engine::GameObject& object) {
@@ -108,24 +101,11 @@ glm::vec3 MiddleOf(const engine::GameObject& target) {
 }
 
 engine::NavGeometry WalkerGeometry(engine::Scene& scene) {
-    engine::NavGeometry geometry;
-    for (const engine::Collider* c : scene.FindObjectsOfType<engine::Collider>()) {
-        if (!c->isActiveAndEnabled() || c->isTrigger() || dynamic_cast<const engine::CharacterController*>(c))
-            continue;
+    return SolidGeometry(scene, [](const engine::Collider& c) {
         // Falling things are passing, not standing; moved doors and lids stand where they are.
-        if (c->bodyType() == engine::BodyType::Dynamic || Carried(c->gameObject()) ||
-            Walking(c->gameObject()))
-            continue;
-        if (OpenableDoor(c->gameObject())) continue;
-        const glm::mat4 world = c->transform().localToWorldMatrix();
-        if (const auto* box = dynamic_cast<const engine::BoxCollider*>(c)) {
-            geometry.addBox(glm::translate(world, box->center()), box->size());
-        } else {
-            const engine::Aabb b = c->bounds();
-            geometry.addBox(glm::translate(glm::mat4(1.0f), (b.min + b.max) * 0.5f), b.max - b.min);
-        }
-    }
-    return geometry;
+        return c.bodyType() == engine::BodyType::Dynamic || Carried(c.gameObject()) || Walking(c.gameObject()) ||
+               OpenableDoor(c.gameObject());
+    });
 }
 
 float Across(glm::vec3 a, glm::vec3 b) {
@@ -152,8 +132,7 @@ void Walker::Avoid(const engine::GameObject& zone) {
 void Walker::Rebake() {
     query_.reset();
     engine::NavGeometry geometry = WalkerGeometry(engine_.scene());
-    for (const engine::Aabb& b : avoided_)
-        geometry.addBox(glm::translate(glm::mat4(1.0f), (b.min + b.max) * 0.5f), b.max - b.min);
+    for (const engine::Aabb& b : avoided_) AddBounds(geometry, b);
     mesh_ = engine::NavMesh::Bake(geometry, PlayerNavSettings());
     if (mesh_) query_ = std::make_unique<engine::NavQuery>(*mesh_, 65535);
 }
