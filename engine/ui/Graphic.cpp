@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/LayoutMirror.h"
 #include "engine/ui/UiText.h"
 
 namespace engine {
@@ -55,7 +56,7 @@ TextStyle Text::StyleFor(float boxWidth, float boxHeight, float scale) const {
     // A box of zero width would mean "unbounded" to the layout; one pixel keeps it a box.
     style.boxWidth = std::max(boxWidth, 1.0f);
     style.boxHeight = std::max(boxHeight, 1.0f);
-    style.horizontalAlign = HorizontalOf(alignment);
+    style.horizontalAlign = HorizontalOf(mirrored() ? MirroredAlignment(alignment) : alignment);
     style.verticalAlign = VerticalOf(alignment);
     style.horizontalOverflow = horizontalOverflow;
     style.verticalOverflow = verticalOverflow;

@@ -16,6 +16,13 @@ public:
     glm::vec4 color{1.0f};  // linear RGBA 0..1
     // Takes presses (and hides what is beneath) when its canvas has a GraphicRaycaster.
     bool raycastTarget = true;
+
+    // Laid out as a mirror image (a right-to-left language), as of the last layout.
+    bool mirrored() const { return mirrored_; }
+
+private:
+    friend struct UiLayoutPass;
+    bool mirrored_ = false;
 };
 
 // A rectangle filled with a sprite (a texture name the renderer knows) tinted by `color`,
@@ -24,6 +31,9 @@ public:
 class Image : public Graphic {
 public:
     std::string sprite;
+    // A picture that points somewhere (a "skip" arrow) is drawn flipped in a mirrored layout;
+    // others keep their orientation.
+    bool flipWhenMirrored = false;
 };
 
 enum class TextAnchor {

@@ -27,10 +27,13 @@ public:
 
     // The rectangle in screen pixels as of the last layout (see UiSystem::LayOut).
     const UiRect& screenRect() const { return screenRect_; }
+    // Whether that layout mirrored it (see LayoutMirror.h): x then grows to the left.
+    bool mirrored() const { return mirrored_; }
 
 private:
     friend struct UiLayoutPass;
     UiRect screenRect_;
+    bool mirrored_ = false;
 };
 
 }  // namespace engine

@@ -3,11 +3,13 @@
 #include "engine/scene/ClassRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageFade.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutMirror.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEnumCodec.h"
 
@@ -42,6 +44,7 @@ void AddLayout() {
         .Field("referenceResolution", &CanvasScaler::referenceResolution)
         .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
     registry.Add<GraphicRaycaster>("GraphicRaycaster");
+    registry.Add<NoLayoutMirror>("NoLayoutMirror");
     registry.Add<GridLayoutGroup>("GridLayoutGroup")
         .Field<glm::vec4>("padding", &GridLayoutGroup::padding)
         .Field<TextAnchor>("childAlignment", &GridLayoutGroup::childAlignment)
@@ -60,7 +63,8 @@ void AddGraphics() {
     registry.Add<Image>("Image")
         .Field<glm::vec4>("color", &Image::color)
         .Field<bool>("raycastTarget", &Image::raycastTarget)
-        .Field("sprite", &Image::sprite);
+        .Field("sprite", &Image::sprite)
+        .Field("flipWhenMirrored", &Image::flipWhenMirrored);
     registry.Add<Text>("Text")
         .Field<glm::vec4>("color", &Text::color)
         .Field<bool>("raycastTarget", &Text::raycastTarget)
@@ -90,6 +94,13 @@ void AddGraphics() {
     registry.Add<ScrollRect>("ScrollRect")
         .Field("content", &ScrollRect::content)
         .Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
+    registry.Add<Slider>("Slider")
+        .Field("fill", &Slider::fill)
+        .Field("minValue", &Slider::minValue)
+        .Field("maxValue", &Slider::maxValue)
+        .Field("step", &Slider::step)
+        .Field("direction", &Slider::direction)
+        .Field("interactable", &Slider::interactable);
     AddJoystick<FixedJoystick>("FixedJoystick");
     AddJoystick<DynamicJoystick>("DynamicJoystick");
 }

@@ -16,8 +16,9 @@ void DrawImage(Image& image, const UiRect& rect, const UiRect& clip, UiDrawList&
     if (image.sprite.empty()) {
         out.AddClippedQuad(rect, clip, glm::vec2(0.0f), glm::vec2(1.0f), image.color, UiTextureKind::None, 0);
     } else {
-        out.AddClippedQuad(rect, clip, glm::vec2(0.0f), glm::vec2(1.0f), image.color, UiTextureKind::Sprite,
-                           out.SpriteIndex(image.sprite));
+        const bool flip = image.flipWhenMirrored && image.mirrored();
+        out.AddClippedQuad(rect, clip, {flip ? 1.0f : 0.0f, 0.0f}, {flip ? 0.0f : 1.0f, 1.0f}, image.color,
+                           UiTextureKind::Sprite, out.SpriteIndex(image.sprite));
     }
 }
 

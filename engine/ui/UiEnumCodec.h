@@ -8,6 +8,7 @@
 #include "engine/text/TextStyle.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Slider.h"
 
 namespace engine {
 
@@ -35,6 +36,12 @@ template <>
 struct UiEnumNames<UiScaleMode> {
     static constexpr std::string_view kTypeName = "scale mode";
     static constexpr std::array<std::string_view, 2> kNames = {"ConstantPixelSize", "ScaleWithScreenSize"};
+};
+
+template <>
+struct UiEnumNames<SliderDirection> {
+    static constexpr std::string_view kTypeName = "slider direction";
+    static constexpr std::array<std::string_view, 2> kNames = {"LeftToRight", "RightToLeft"};
 };
 
 template <class E>

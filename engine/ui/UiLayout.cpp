@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutMirror.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
@@ -17,6 +18,7 @@ struct UiLayoutPass {
     float scale = 1.0f;
     std::vector<UiSystem::PlacedGraphic>* graphics = nullptr;
     UiRect clip;  // narrowed by each RectMask2D on the way down
+    bool mirror = false;  // this branch is laid out as its mirror image (see LayoutMirror.h)
 
     static bool IsNested(const Canvas& canvas) {
         for (const Transform* t = canvas.transform().parent(); t; t = t->parent()) {
@@ -30,13 +32,22 @@ struct UiLayoutPass {
         return scaler && scaler->isActiveAndEnabled() ? scaler->ScaleFor(screen) : 1.0f;
     }
 
-    void Place(GameObject& object, const UiRect& rect) {
+    // Whether `child` of a branch mirrored as `mirror` is mirrored too.
+    bool MirrorsChild(const GameObject& child) const {
+        return mirror && !child.GetComponent<NoLayoutMirror>();
+    }
+
+    // `object` at `rect` (already mirrored when `mirrored`), then everything below it.
+    void Place(GameObject& object, const UiRect& rect, bool mirrored) {
         const UiRect outerClip = clip;
+        const bool outerMirror = mirror;
+        mirror = mirrored;
         if (const auto* mask = object.GetComponent<RectMask2D>(); mask && mask->isActiveAndEnabled()) {
             clip = clip.Intersect(rect);
         }
         PlaceWithin(object, rect);
         clip = outerClip;
+        mirror = outerMirror;
     }
 
     void PlaceWithin(GameObject& object, const UiRect& rect) {
@@ -47,6 +58,7 @@ struct UiLayoutPass {
             if (auto* rt = dynamic_cast<RectTransform*>(c)) {
                 own = rt;
             } else if (auto* graphic = dynamic_cast<Graphic*>(c)) {
+                graphic->mirrored_ = mirror;
                 if (graphic->isActiveAndEnabled()) graphics->push_back({graphic, rect, clip});
             } else if (auto* layout = dynamic_cast<LayoutGroup*>(c)) {
                 if (layout->isActiveAndEnabled()) group = layout;
@@ -54,7 +66,10 @@ struct UiLayoutPass {
                 canvas->scaleFactor_ = scale;
             }
         }
-        if (own) own->screenRect_ = rect;
+        if (own) {
+            own->screenRect_ = rect;
+            own->mirrored_ = mirror;
+        }
         if (group) {
             PlaceGroup(object, rect, *group);
         } else {
@@ -67,7 +82,7 @@ struct UiLayoutPass {
             GameObject& go = child->gameObject();
             if (!go.activeInHierarchy()) continue;
             const RectTransform* rt = go.GetComponent<RectTransform>();
-            Place(go, rt ? rt->Resolve(rect, scale) : rect);
+            PlaceMirrored(go, rt ? rt->Resolve(rect, scale) : rect, rect);
         }
     }
 
@@ -82,7 +97,13 @@ struct UiLayoutPass {
         }
         std::vector<UiRect> cells;
         group.Arrange(rect, scale, sizes, cells);
-        for (std::size_t i = 0; i < members.size(); ++i) Place(*members[i], cells[i]);
+        for (std::size_t i = 0; i < members.size(); ++i) PlaceMirrored(*members[i], cells[i], rect);
+    }
+
+    // A child placed at `designed` (its rectangle as laid out left to right inside `parent`).
+    void PlaceMirrored(GameObject& child, const UiRect& designed, const UiRect& parent) {
+        const bool mirrored = MirrorsChild(child);
+        Place(child, mirrored ? MirroredWithin(designed, parent) : designed, mirrored);
     }
 };
 
@@ -93,6 +114,7 @@ void UiSystem::LayOut() {
             return a.canvas->sortingOrder < b.canvas->sortingOrder;
         return a.canvas->gameObject().id() < b.canvas->gameObject().id();
     });
+    const bool mirrored = LayoutMirrored();
     for (CanvasEntry& entry : canvases_) {
         entry.graphics.clear();
         entry.takesPresses = false;
@@ -102,7 +124,8 @@ void UiSystem::LayOut() {
         entry.takesPresses = raycaster && raycaster->isActiveAndEnabled();
         UiLayoutPass pass{UiLayoutPass::ScaleOf(canvas, screen), &entry.graphics, UiRect{{0.0f, 0.0f}, screen}};
         // A canvas always covers the whole screen, whatever its own RectTransform says.
-        pass.Place(canvas.gameObject(), UiRect{{0.0f, 0.0f}, screen});
+        pass.Place(canvas.gameObject(), UiRect{{0.0f, 0.0f}, screen},
+                   mirrored && !canvas.gameObject().GetComponent<NoLayoutMirror>());
     }
 }
 

@@ -108,6 +108,64 @@ TEST_F(TouchHint, TheFirstKeyOnTheTouchSchemeSaysHowToPlayWithKeysOnce) {
     EXPECT_TRUE(game::VariblesGlobal::_CanvasMessageText.empty()) << "said once";
 }
 
+// Mouse input on the touch scheme, each case from a fresh run: the cursor path over frames and
+// whether the line shows. The screen is 720 pixels high, so a look needs 36 pixels in one sweep.
+struct CursorCase {
+    const char* name;
+    std::vector<glm::vec2> path;  // the cursor's position in successive frames
+    bool touching;                // the left button held, which the touch scheme makes a finger
+    bool shown;
+};
+
+std::vector<glm::vec2> Path(glm::vec2 from, glm::vec2 step, int frames) {
+    std::vector<glm::vec2> out;
+    for (int i = 0; i < frames; ++i) out.push_back(from + step * static_cast<float>(i));
+    return out;
+}
+
+std::vector<glm::vec2> Jitter(glm::vec2 at, int frames) {
+    std::vector<glm::vec2> out;
+    for (int i = 0; i < frames; ++i) out.push_back(at + glm::vec2(i % 2 ? 1.0f : 0.0f, i % 3 ? 1.0f : 0.0f));
+    return out;
+}
+
+TEST_F(TouchHint, AMouseLookOnTheTouchSchemeSaysItOnceButJitterAndTouchDragsDoNot) {
+    const CursorCase cases[] = {
+        {"a sweep to the right", Path({600, 360}, {6, 0}, 10), false, true},
+        {"a sweep up", Path({600, 360}, {0, 5}, 10), false, true},
+        {"a resting hand's jitter", Jitter({600, 360}, 240), false, false},
+        {"small moves with rests between", {{600, 360}, {610, 360}, {610, 360}, {610, 360}, {610, 360},
+                                            {610, 360}, {610, 360}, {610, 360}, {610, 360}, {610, 360},
+                                            {610, 360}, {610, 360}, {610, 360}, {610, 360}, {610, 360},
+                                            {610, 360}, {610, 360}, {620, 360}},
+         false, false},
+        {"a drag with the button held", Path({600, 360}, {6, 0}, 10), true, false},
+        {"the first report of where the cursor is", {{640, 400}}, false, false},
+    };
+    for (const CursorCase& c : cases) {
+        game::TouchSchemeHint::shown = false;
+        game::VariblesGlobal::_CanvasMessageText.clear();
+        engine::Input::Reset();
+        engine.NewEmptyScene("Test");
+        scene().CreateObject("HUD").AddComponent<game::TouchSchemeHint>();
+        Frames(1);
+        if (c.touching) engine::Input::TouchDown(-1, c.path.front());
+        for (glm::vec2 at : c.path) {
+            engine::Input::SetMousePosition(at);
+            if (c.touching) engine::Input::TouchMove(-1, at);
+            Frames(1);
+        }
+        EXPECT_EQ(!game::VariblesGlobal::_CanvasMessageText.empty(), c.shown) << c.name;
+        if (!c.shown) continue;
+        game::VariblesGlobal::_CanvasMessageText.clear();
+        for (glm::vec2 at : Path({100, 100}, {20, 0}, 10)) {
+            engine::Input::SetMousePosition(at);
+            Frames(1);
+        }
+        EXPECT_TRUE(game::VariblesGlobal::_CanvasMessageText.empty()) << c.name << ": said once per run";
+    }
+}
+
 }  // namespace
 
 namespace {
