@@ -9,6 +9,7 @@
 #include "engine/scene/ClassRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Slider.h"
 #include "game/core/ModalScreen.h"
 #include "game/core/ResourcePaths.h"
 #include "game/frontend/CanvasKeys.h"
@@ -20,6 +21,9 @@ namespace {
 constexpr const char* kComfortScreen = "E/UI/CanvasComfort";
 constexpr int kRowOn = 160;
 constexpr int kRowOff = 161;
+constexpr CanvasComfort::Setting kSliderSettings[] = {
+    CanvasComfort::Setting::Brightness, CanvasComfort::Setting::Master, CanvasComfort::Setting::Ambience,
+    CanvasComfort::Setting::Effects, CanvasComfort::Setting::FieldOfView};
 // The level's darkest detail worth seeing, as a display value at brightness 100.
 constexpr float kCalibrationDetail = 0.035f;
 
@@ -44,6 +48,10 @@ void CanvasComfort::_Open() {
 void CanvasComfort::Start() {
     instance = engine::Ref<CanvasComfort>(*this);
     VariblesGlobalTextConst::_Initialization();
+    for (Setting which : kSliderSettings) {
+        if (engine::Slider* slider = SliderOf(which))
+            slider->onValueChanged = [this, which](float value) { Slide(which, value); };
+    }
     _Refresh();
 }
 
@@ -74,19 +82,57 @@ void CanvasComfort::_Refresh() {
         const float shade = CalibrationShade(s.brightness);
         symbol->color = {shade, shade, shade, 1.0f};
     }
+    ComfortSettings shown = s;
+    for (Setting which : kSliderSettings) {
+        if (engine::Slider* slider = SliderOf(which)) slider->SetValue(static_cast<float>(Field(shown, which)));
+    }
+}
+
+int& CanvasComfort::Field(ComfortSettings& s, Setting which) {
+    switch (which) {
+        case Setting::Brightness:
+            return s.brightness;
+        case Setting::Master:
+            return s.masterVolume;
+        case Setting::Ambience:
+            return s.ambienceVolume;
+        case Setting::Effects:
+            return s.effectsVolume;
+        case Setting::FieldOfView:
+            break;
+    }
+    return s.fieldOfView;
+}
+
+engine::Slider* CanvasComfort::SliderOf(Setting which) const {
+    switch (which) {
+        case Setting::Brightness:
+            return _brightnessSlider.get();
+        case Setting::Master:
+            return _masterSlider.get();
+        case Setting::Ambience:
+            return _ambienceSlider.get();
+        case Setting::Effects:
+            return _effectsSlider.get();
+        case Setting::FieldOfView:
+            break;
+    }
+    return _fovSlider.get();
 }
 
 void CanvasComfort::Step(Setting which, int delta) {
     ComfortSettings s = Comfort::current();
-    int* field = which == Setting::Brightness ? &s.brightness
-                 : which == Setting::Master   ? &s.masterVolume
-                 : which == Setting::Ambience ? &s.ambienceVolume
-                 : which == Setting::Effects  ? &s.effectsVolume
-                                              : &s.fieldOfView;
-    *field += delta;
+    Field(s, which) += delta;
     Comfort::Change(s);  // clamps to the setting's range
     _Refresh();
     engine::Instantiate(kClickSound);
+}
+
+void CanvasComfort::Slide(Setting which, float value) {
+    ComfortSettings s = Comfort::current();
+    Field(s, which) = static_cast<int>(std::lround(value));
+    Comfort::Change(s);
+    _Refresh();
 }
 
 void CanvasComfort::Toggle(bool ComfortSettings::*flag) {
@@ -136,6 +182,11 @@ void RegisterCanvasComfort() {
         .Field("_smoothingValue", &CanvasComfort::_smoothingValue)
         .Field("_captionsValue", &CanvasComfort::_captionsValue)
         .Field("_symbol", &CanvasComfort::_symbol)
+        .Field("_brightnessSlider", &CanvasComfort::_brightnessSlider)
+        .Field("_masterSlider", &CanvasComfort::_masterSlider)
+        .Field("_ambienceSlider", &CanvasComfort::_ambienceSlider)
+        .Field("_effectsSlider", &CanvasComfort::_effectsSlider)
+        .Field("_fovSlider", &CanvasComfort::_fovSlider)
         .Operation("_BrightnessPlus", &CanvasComfort::_BrightnessPlus)
         .Operation("_BrightnessMinus", &CanvasComfort::_BrightnessMinus)
         .Operation("_MasterPlus", &CanvasComfort::_MasterPlus)

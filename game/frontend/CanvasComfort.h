@@ -10,15 +10,16 @@
 
 namespace engine {
 class Image;
+class Slider;
 class Text;
 }  // namespace engine
 
 namespace game {
 
 class CanvasComfort : public engine::Behaviour {
+public:
     enum class Setting { Brightness, Master, Ambience, Effects, FieldOfView };
 
-public:
     static inline engine::Ref<CanvasComfort> instance;
 
     engine::Ref<engine::Text> _brightnessValue;
@@ -29,6 +30,12 @@ public:
     engine::Ref<engine::Text> _invertValue;
     engine::Ref<engine::Text> _smoothingValue;
     engine::Ref<engine::Text> _captionsValue;
+    // Bars under the five numbers: dragged, they set the value as the buttons step it.
+    engine::Ref<engine::Slider> _brightnessSlider;
+    engine::Ref<engine::Slider> _masterSlider;
+    engine::Ref<engine::Slider> _ambienceSlider;
+    engine::Ref<engine::Slider> _effectsSlider;
+    engine::Ref<engine::Slider> _fovSlider;
     // The calibration symbol: drawn in the shade the level's darkest detail gets at this brightness.
     engine::Ref<engine::Image> _symbol;
 
@@ -60,7 +67,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    static int& Field(ComfortSettings& s, Setting which);
+    engine::Slider* SliderOf(Setting which) const;
     void Step(Setting which, int delta);
+    void Slide(Setting which, float value);
     void Toggle(bool ComfortSettings::*flag);
 };
 

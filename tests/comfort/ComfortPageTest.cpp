@@ -1,11 +1,14 @@
 // The comfort page's texts and steps: every new row in all twelve languages, the page's buttons
 // stepping within range and storing at once, and the calibration symbol following the brightness.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/input/InputMap.h"
 #include "engine/resources/AssetsRoot.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTesting.h"
 #include "engine/ui/Graphic.h"
 #include "game/frontend/CanvasComfort.h"
 #include "game/frontend/CanvasKeys.h"
@@ -79,6 +82,61 @@ TEST_F(ComfortPage, TheSymbolGetsTheShadeTheBrightnessGivesTheDarkestDetail) {
         page->_BrightnessPlus();
     }
     EXPECT_NEAR(game::CalibrationShade(100), 0.035f, 1e-6f);  // as graded, the detail is barely there
+}
+
+// The open page while the interface language goes English, Arabic, English: it is laid out again
+// each time without being reopened, and a press a quarter of the way along the brightness bar
+// (from the screen's left) means a quarter of the range in English and three quarters in Arabic.
+TEST_F(ComfortPage, SwitchingToArabicMirrorsTheOpenPageAndItsBars) {
+    ASSERT_NE(page, nullptr);
+    struct Case {
+        const char* language;
+        engine::HorizontalAlign labelAlign;
+        int brightnessAfterPress;  // 50..200 in steps of 10
+    };
+    const Case cases[] = {
+        {"English", engine::HorizontalAlign::Left, 90},
+        {"Arabic", engine::HorizontalAlign::Right, 160},
+        {"English", engine::HorizontalAlign::Left, 90},
+    };
+    auto rectOf = [&](const char* path) {
+        return page->transform().Find(path)->gameObject().GetComponent<engine::RectTransform>()->screenRect();
+    };
+    for (const Case& c : cases) {
+        game::VariblesGlobal::SelectLanguage = c.language;
+        game::VariblesGlobalTextConst::_InitializationVariblesGlobal = false;
+        game::VariblesGlobalTextConst::_Initialization();
+        Frames(1);
+        const engine::UiRect panel = rectOf("Panel");
+        const engine::UiRect label = rectOf("Panel/BrightnessLabel");
+        const engine::UiRect bar = rectOf("Panel/BrightnessSlider");
+        const bool rtl = std::string_view(c.language) == "Arabic";
+        // Designed with the label on the panel's left half and the bar on its right half.
+        EXPECT_EQ(label.center().x > panel.center().x, rtl) << c.language;
+        EXPECT_EQ(bar.center().x < panel.center().x, rtl) << c.language;
+        auto* labelText = page->transform().Find("Panel/BrightnessLabel")->gameObject().GetComponent<engine::Text>();
+        EXPECT_EQ(labelText->StyleFor(label.size().x, label.size().y, 1).horizontalAlign, c.labelAlign)
+            << c.language;
+        engine::ui::PressAt({bar.min.x + bar.size().x * 0.25f, bar.center().y});
+        Frames(1);
+        EXPECT_EQ(Comfort::current().brightness, c.brightnessAfterPress) << c.language;
+        EXPECT_EQ(page->_brightnessValue->text, fmt::format("{}%", c.brightnessAfterPress)) << c.language;
+        page->_Reset();
+    }
+    game::VariblesGlobal::SelectLanguage.clear();
+    game::VariblesGlobalTextConst::_InitializationVariblesGlobal = false;
+    game::VariblesGlobalTextConst::_Initialization();
+}
+
+TEST_F(ComfortPage, ADraggedBarIsStoredAtOnce) {
+    ASSERT_NE(page, nullptr);
+    const engine::UiRect bar =
+        page->transform().Find("Panel/MasterSlider")->gameObject().GetComponent<engine::RectTransform>()->screenRect();
+    engine::ui::PressAt({bar.min.x + 1.0f, bar.center().y});
+    Frames(1);
+    EXPECT_EQ(Comfort::current().masterVolume, 0);
+    NewRun();
+    EXPECT_EQ(Comfort::current().masterVolume, 0);
 }
 
 }  // namespace
