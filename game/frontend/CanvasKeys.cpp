@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/core/ResourcePaths.h"
 #include "game/frontend/ComfortSettings.h"
+#include "game/frontend/PadGlyphs.h"
 #include "game/text/TextTables.h"
 
 namespace game {
@@ -96,6 +97,12 @@ void CanvasKeys::Refresh() {
         engine::Transform* label = transform().Find("Panel/" + b.action + "/Key");
         engine::Text* text = label ? label->gameObject().GetComponent<engine::Text>() : nullptr;
         if (text) text->text = b.action == waiting_ ? "…" : std::string(engine::KeyName(b.key));
+        engine::Transform* pad = transform().Find("Panel/" + b.action + "/Pad");
+        engine::Image* picture = pad ? pad->gameObject().GetComponent<engine::Image>() : nullptr;
+        if (picture) {
+            picture->sprite = PadGlyphSprite(b.pad);
+            picture->setEnabled(!picture->sprite.empty());
+        }
     }
 }
 

@@ -1,21 +1,12 @@
 #include "game/player/KeyGlyph.h"
 
-#include <array>
-
 #include "engine/input/InputMap.h"
 #include "engine/scene/ClassRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "game/frontend/PadGlyphs.h"
 
 namespace game {
-
-std::string_view PadGlyph(engine::PadButton button) {
-    static constexpr std::array<std::string_view, static_cast<std::size_t>(engine::PadButton::Count)>
-        kGlyphs = {"",   "A",  "B",  "X",  "Y",    "Back", "Start", "LB",
-                   "RB", "LS", "RS", "Up", "Down", "Left", "Right"};
-    const auto i = static_cast<std::size_t>(button);
-    return i < kGlyphs.size() ? kGlyphs[i] : "";
-}
 
 std::string GlyphFor(std::string_view action, engine::InputDevice device) {
     const engine::PadButton pad = engine::InputMap::PadOf(action);
@@ -27,13 +18,27 @@ std::string GlyphFor(std::string_view action, engine::InputDevice device) {
 
 void KeyGlyph::Update() {
     engine::Text* text = gameObject().GetComponent<engine::Text>();
+    const engine::PadButton pad = engine::InputMap::PadOf(_Action);
+    engine::Image* picture = _Picture.get();
+    const bool padShown = picture && pad != engine::PadButton::None &&
+                          engine::Input::lastDevice() == engine::InputDevice::Pad;
+    if (picture) {
+        picture->setEnabled(padShown);
+        if (padShown) picture->sprite = PadGlyphSprite(pad);
+    }
+    if (engine::Image* plate = _Plate.get()) plate->setEnabled(!padShown);
     if (!text) return;
+    text->setEnabled(!padShown);
     std::string glyph = GlyphFor(_Action, engine::Input::lastDevice());
-    if (text->text != glyph) text->text = std::move(glyph);
+    if (!padShown && text->text != glyph) text->text = std::move(glyph);
 }
 
 void RegisterKeyGlyph() {
-    engine::ClassRegistry::Global().Add<KeyGlyph>("KeyGlyph").Field("_Action", &KeyGlyph::_Action);
+    engine::ClassRegistry::Global()
+        .Add<KeyGlyph>("KeyGlyph")
+        .Field("_Action", &KeyGlyph::_Action)
+        .Field("_Picture", &KeyGlyph::_Picture)
+        .Field("_Plate", &KeyGlyph::_Plate);
 }
 
 }  // namespace game
