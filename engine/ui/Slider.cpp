@@ -20,7 +20,8 @@ void Slider::SetValue(float value) {
 SliderDirection Slider::screenDirection() const {
     const auto* own = gameObject().GetComponent<RectTransform>();
     if (!own || !own->mirrored()) return direction;
-    return direction == SliderDirection::LeftToRight ? SliderDirection::RightToLeft : SliderDirection::LeftToRight;
+    return direction == SliderDirection::LeftToRight ? SliderDirection::RightToLeft
+                                                     : SliderDirection::LeftToRight;
 }
 
 void Slider::OnPointerDown(const PointerEvent& event) {

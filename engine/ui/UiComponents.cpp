@@ -2,8 +2,6 @@
 
 #include "engine/scene/ClassRegistry.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImageFade.h"
@@ -11,6 +9,8 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutMirror.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiEnumCodec.h"
 
 namespace engine {

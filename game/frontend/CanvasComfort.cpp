@@ -84,7 +84,8 @@ void CanvasComfort::_Refresh() {
     }
     ComfortSettings shown = s;
     for (Setting which : kSliderSettings) {
-        if (engine::Slider* slider = SliderOf(which)) slider->SetValue(static_cast<float>(Field(shown, which)));
+        if (engine::Slider* slider = SliderOf(which))
+            slider->SetValue(static_cast<float>(Field(shown, which)));
     }
 }
 

@@ -20,8 +20,8 @@ void KeyGlyph::Update() {
     engine::Text* text = gameObject().GetComponent<engine::Text>();
     const engine::PadButton pad = engine::InputMap::PadOf(_Action);
     engine::Image* picture = _Picture.get();
-    const bool padShown = picture && pad != engine::PadButton::None &&
-                          engine::Input::lastDevice() == engine::InputDevice::Pad;
+    const bool padShown =
+        picture && pad != engine::PadButton::None && engine::Input::lastDevice() == engine::InputDevice::Pad;
     if (picture) {
         picture->setEnabled(padShown);
         if (padShown) picture->sprite = PadGlyphSprite(pad);

@@ -20,9 +20,9 @@ private:
     bool MouseLooked();
 
     glm::vec2 lastCursor_{0.0f};
-    bool cursorKnown_ = false;      // a first report only says where the cursor is
-    glm::vec2 travel_{0.0f};        // the cursor's net motion since it last came to rest
-    double lastMotionAt_ = 0.0;     // application time of that motion
+    bool cursorKnown_ = false;   // a first report only says where the cursor is
+    glm::vec2 travel_{0.0f};     // the cursor's net motion since it last came to rest
+    double lastMotionAt_ = 0.0;  // application time of that motion
 };
 
 void RegisterTouchSchemeHint();

@@ -7,9 +7,9 @@
 #include "engine/resources/AssetsRoot.h"
 #include "engine/resources/Instantiate.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTesting.h"
-#include "engine/ui/Graphic.h"
 #include "game/frontend/CanvasComfort.h"
 #include "game/frontend/CanvasKeys.h"
 #include "game/player/TouchSchemeHint.h"
@@ -114,7 +114,8 @@ TEST_F(ComfortPage, SwitchingToArabicMirrorsTheOpenPageAndItsBars) {
         // Designed with the label on the panel's left half and the bar on its right half.
         EXPECT_EQ(label.center().x > panel.center().x, rtl) << c.language;
         EXPECT_EQ(bar.center().x < panel.center().x, rtl) << c.language;
-        auto* labelText = page->transform().Find("Panel/BrightnessLabel")->gameObject().GetComponent<engine::Text>();
+        auto* labelText =
+            page->transform().Find("Panel/BrightnessLabel")->gameObject().GetComponent<engine::Text>();
         EXPECT_EQ(labelText->StyleFor(label.size().x, label.size().y, 1).horizontalAlign, c.labelAlign)
             << c.language;
         engine::ui::PressAt({bar.min.x + bar.size().x * 0.25f, bar.center().y});
@@ -130,8 +131,11 @@ TEST_F(ComfortPage, SwitchingToArabicMirrorsTheOpenPageAndItsBars) {
 
 TEST_F(ComfortPage, ADraggedBarIsStoredAtOnce) {
     ASSERT_NE(page, nullptr);
-    const engine::UiRect bar =
-        page->transform().Find("Panel/MasterSlider")->gameObject().GetComponent<engine::RectTransform>()->screenRect();
+    const engine::UiRect bar = page->transform()
+                                   .Find("Panel/MasterSlider")
+                                   ->gameObject()
+                                   .GetComponent<engine::RectTransform>()
+                                   ->screenRect();
     engine::ui::PressAt({bar.min.x + 1.0f, bar.center().y});
     Frames(1);
     EXPECT_EQ(Comfort::current().masterVolume, 0);
@@ -192,11 +196,27 @@ TEST_F(TouchHint, AMouseLookOnTheTouchSchemeSaysItOnceButJitterAndTouchDragsDoNo
         {"a sweep to the right", Path({600, 360}, {6, 0}, 10), false, true},
         {"a sweep up", Path({600, 360}, {0, 5}, 10), false, true},
         {"a resting hand's jitter", Jitter({600, 360}, 240), false, false},
-        {"small moves with rests between", {{600, 360}, {610, 360}, {610, 360}, {610, 360}, {610, 360},
-                                            {610, 360}, {610, 360}, {610, 360}, {610, 360}, {610, 360},
-                                            {610, 360}, {610, 360}, {610, 360}, {610, 360}, {610, 360},
-                                            {610, 360}, {610, 360}, {620, 360}},
-         false, false},
+        {"small moves with rests between",
+         {{600, 360},
+          {610, 360},
+          {610, 360},
+          {610, 360},
+          {610, 360},
+          {610, 360},
+          {610, 360},
+          {610, 360},
+          {610, 360},
+          {610, 360},
+          {610, 360},
+          {610, 360},
+          {610, 360},
+          {610, 360},
+          {610, 360},
+          {610, 360},
+          {610, 360},
+          {620, 360}},
+         false,
+         false},
         {"a drag with the button held", Path({600, 360}, {6, 0}, 10), true, false},
         {"the first report of where the cursor is", {{640, 400}}, false, false},
     };

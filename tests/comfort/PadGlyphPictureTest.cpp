@@ -40,7 +40,10 @@ protected:
         return std::find(used.begin(), used.end(), sprite) != used.end();
     }
     engine::Text& Letter(const char* button) {
-        return *hud->transform().Find(std::string("Buttons/") + button + "/Key/Letter")->gameObject().GetComponent<engine::Text>();
+        return *hud->transform()
+                    .Find(std::string("Buttons/") + button + "/Key/Letter")
+                    ->gameObject()
+                    .GetComponent<engine::Text>();
     }
     engine::GameObject* hud = nullptr;
 };
@@ -62,7 +65,8 @@ TEST_F(HudGlyphs, APadPressShowsThePadPicturesAndAKeyBringsTheLettersBack) {
     engine::Input::SetPadButton(engine::PadButton::South, false);
     Frames(1);
     for (const auto& c : cases) {
-        EXPECT_FALSE(Letter(c.button).isActiveAndEnabled()) << c.button << ": the letter stays under the picture";
+        EXPECT_FALSE(Letter(c.button).isActiveAndEnabled())
+            << c.button << ": the letter stays under the picture";
         EXPECT_TRUE(DrawsSprite(c.picture)) << c.button;
     }
     Press(engine::Key::W);
@@ -84,7 +88,8 @@ TEST_F(KeyListGlyphs, ActionsWithAPadButtonShowItsPictureBesideTheKey) {
     for (const engine::ActionBinding& b : engine::InputMap::bindings()) {
         engine::Transform* pad = list->transform().Find("Panel/" + b.action + "/Pad");
         if (b.pad == engine::PadButton::None) {
-            EXPECT_TRUE(!pad || !pad->gameObject().GetComponent<engine::Image>()->isActiveAndEnabled()) << b.action;
+            EXPECT_TRUE(!pad || !pad->gameObject().GetComponent<engine::Image>()->isActiveAndEnabled())
+                << b.action;
             continue;
         }
         ASSERT_NE(pad, nullptr) << b.action << " has a pad button but no picture in the list";

@@ -55,7 +55,9 @@ protected:
     const RectTransform& Rect(const std::string& path) {
         return *page->transform().Find(path)->gameObject().GetComponent<RectTransform>();
     }
-    Text& TextAt(const std::string& path) { return *page->transform().Find(path)->gameObject().GetComponent<Text>(); }
+    Text& TextAt(const std::string& path) {
+        return *page->transform().Find(path)->gameObject().GetComponent<Text>();
+    }
     void InLanguage(const char* language) {
         Text::SetDefaultLanguage(language);
         scene.system<UiSystem>().LayOut();
@@ -98,7 +100,8 @@ TEST_F(Mirror, RectanglesAlignmentsAndSliderDirectionTurnRoundInArabicOnly) {
         EXPECT_EQ(style.verticalAlign, VerticalAlign::Middle);
         EXPECT_EQ(TextAt("Title").StyleFor(100, 40, 1).horizontalAlign, HorizontalAlign::Center);
         EXPECT_EQ(TextAt("Kept/KeptChild").StyleFor(20, 40, 1).horizontalAlign, HorizontalAlign::Right);
-        EXPECT_EQ(slider->screenDirection(), rtl ? SliderDirection::RightToLeft : SliderDirection::LeftToRight);
+        EXPECT_EQ(slider->screenDirection(),
+                  rtl ? SliderDirection::RightToLeft : SliderDirection::LeftToRight);
     }
     EXPECT_EQ(MirroredAlignment(TextAnchor::LowerLeft), TextAnchor::LowerRight);
     EXPECT_EQ(MirroredAlignment(TextAnchor::UpperRight), TextAnchor::UpperLeft);
