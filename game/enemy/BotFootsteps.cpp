@@ -20,7 +20,8 @@ float FlatDistance(glm::vec3 a, glm::vec3 b) {
 
 void BotFootsteps::Start() {
     if (_Sound.empty() || _Variants < 1)
-        engine::LogWarning("Enemy", "{}: footsteps need a _Sound and at least one variant", gameObject().name());
+        engine::LogWarning("Enemy", "{}: footsteps need a _Sound and at least one variant",
+                           gameObject().name());
 }
 
 bool BotFootsteps::Heard(glm::vec3 where) const {

@@ -46,7 +46,8 @@ public:
             const std::string& name = object.name();
             if (name.rfind("CroneStep", 0) != 0 && name.rfind("ElderStep", 0) != 0) continue;
             // A destroyed sound's reference reads as none, so a new object at its address is new.
-            if (std::any_of(seen_.begin(), seen_.end(), [&](const auto& r) { return r.get() == &object; })) continue;
+            if (std::any_of(seen_.begin(), seen_.end(), [&](const auto& r) { return r.get() == &object; }))
+                continue;
             seen_.emplace_back(object);
             fresh.push_back(&object);
         }
@@ -105,7 +106,8 @@ protected:
         bot.gameObject().GetComponent<engine::NavMeshAgent>()->SetDestination(to);
     }
     void ClearCaptions() {
-        if (game::CaptionTrack* track = game::CaptionTrack::instance.get()) scene().Destroy(track->gameObject());
+        if (game::CaptionTrack* track = game::CaptionTrack::instance.get())
+            scene().Destroy(track->gameObject());
         engine.Frame(kFrame);
     }
 

@@ -131,7 +131,8 @@ TEST_F(FightBack, AStretchBombCraftedAtTheViceFellsAPatrollingEnemyWhoGetsUpAndP
     game::GrenadeTrapPlace* bomb = scene().FindObjectOfType<game::GrenadeTrapPlace>();
     // The Crone may be at its waypoint already and walk into the wires the moment they are laid.
     const auto& enemies = Enemies();
-    const bool sprung = std::any_of(enemies.begin(), enemies.end(), [](auto* e) { return e->_botState == "dead"; });
+    const bool sprung =
+        std::any_of(enemies.begin(), enemies.end(), [](auto* e) { return e->_botState == "dead"; });
     ASSERT_TRUE(bomb || sprung) << "Q lays the bomb";
     EXPECT_EQ(game::VariblesGlobal::_ItemInHand, "") << "the bomb left the hand";
     const glm::vec3 trap = bomb ? bomb->transform().position() : walker->feet();

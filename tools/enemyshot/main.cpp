@@ -161,8 +161,8 @@ std::vector<std::pair<std::string, Shot>> Shots() {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: enemyshot --shot crone|elder|crone-far|elder-far|ragdoll|kill|lifeloss|burning|smoke|tripwire|craft --out FILE.jpg "
-                 "[--size WxH]\n");
+                 "usage: enemyshot --shot crone|elder|crone-far|elder-far|ragdoll|kill|lifeloss|burning|smoke|"
+                 "tripwire|craft --out FILE.jpg [--size WxH]\n");
     return 2;
 }
 
