@@ -4,6 +4,7 @@
 #include "engine/scene/ClassRegistry.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Markers.h"
+#include "game/enemy/BotFootsteps.h"
 #include "game/enemy/BotControllerBody.h"
 #include "game/enemy/BotEnemyRagDoll.h"
 #include "game/enemy/BotHelper.h"
@@ -51,6 +52,7 @@ void RegisterEnemies() {
         .Field("_Power", &BotEnemyRagDoll::_Power)
         .Field("_TimeWait", &BotEnemyRagDoll::_TimeWait);
     RegisterBotHelper();
+    RegisterBotFootsteps();
 }
 
 }  // namespace game

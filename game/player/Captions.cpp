@@ -108,9 +108,11 @@ bool Caption::InSight(const engine::GameObject& eye) const {
     const float distance = glm::length(to);
     if (distance < 1e-3f) return true;
     if (glm::dot(to / distance, eye.transform().forward()) < kSightCosine) return false;
-    const auto hit = engine::Physics::Raycast(from, to / distance, distance - 0.3f,
-                                              engine::Layers::AllExcept({"Player", "Ignore Raycast"}),
-                                              engine::TriggerHits::Ignore);
+    // The enemy (standing or fallen) whose step or fall this is does not hide its own sound.
+    const auto hit =
+        engine::Physics::Raycast(from, to / distance, distance - 0.3f,
+                                 engine::Layers::AllExcept({"Player", "Ignore Raycast", "Enemy", "Ragdoll"}),
+                                 engine::TriggerHits::Ignore);
     return !hit;
 }
 

@@ -129,8 +129,13 @@ TEST_F(FightBack, AStretchBombCraftedAtTheViceFellsAPatrollingEnemyWhoGetsUpAndP
     engine::Input::SetKey(engine::Key::Q, false);
     walker->Wait(0.2f);
     game::GrenadeTrapPlace* bomb = scene().FindObjectOfType<game::GrenadeTrapPlace>();
-    ASSERT_NE(bomb, nullptr) << "Q lays the bomb";
-    const glm::vec3 trap = bomb->transform().position();
+    // The Crone may be at its waypoint already and walk into the wires the moment they are laid.
+    const auto& enemies = Enemies();
+    const bool sprung =
+        std::any_of(enemies.begin(), enemies.end(), [](auto* e) { return e->_botState == "dead"; });
+    ASSERT_TRUE(bomb || sprung) << "Q lays the bomb";
+    EXPECT_EQ(game::VariblesGlobal::_ItemInHand, "") << "the bomb left the hand";
+    const glm::vec3 trap = bomb ? bomb->transform().position() : walker->feet();
     // Well away, back to the bomb, so a felled enemy may get up.
     const glm::vec3 away = walker->feet() + glm::normalize(walker->feet() - crone->transform().position()) * 3.0f;
     walker->WalkTo(walker->PathTo(away).status == engine::NavPathStatus::Complete ? away : walker->feet());

@@ -7,6 +7,7 @@ cutscenes with their camera paths. Run it after changing a figure; its output is
 """
 import argparse
 import json
+import math
 import sys
 from pathlib import Path
 
@@ -31,70 +32,183 @@ def node(name, pos=None, rot=None, scale=None, comps=None, children=None, **extr
     return n
 
 
+# The built-in capsule and cylinder stand 2 m tall at scale 1 (1 m across); sizes given here are
+# the sizes wanted.
+TALL_MESHES = {"capsule", "cylinder"}
+
+
 def mesh(kind, color, pos, scale, rot=None, **more):
+    if kind in TALL_MESHES:
+        scale = (scale[0], scale[1] / 2, scale[2])
     return node("Mesh", pos, rot, scale, [comp("MeshRenderer", mesh=kind, color=color, **more)])
 
 
-# Each figure as measurements: heights in metres from the feet, colours linear RGBA.
+# Each figure as measurements: heights in metres from the feet, colours as they look (RGBA). The
+# skeleton numbers (hip to shoulder) also size the ragdoll and the body's collider; the rest is dress.
 FIGURES = {
     "Crone": {
         "hip": 0.72, "leg": 0.72, "legWidth": 0.13, "hunch": 34, "torso": (0.40, 0.50, 0.26), "neck": 0.27,
-        "head": 0.25, "arm": 0.62, "shoulder": 0.24, "skin": [0.55, 0.56, 0.47, 1], "cloth": [0.16, 0.12, 0.13, 1],
-        "shawl": [0.28, 0.22, 0.26, 1], "hair": [0.72, 0.72, 0.70, 1], "skirt": True, "eyes": [0.85, 0.75, 0.25],
+        "head": 0.25, "arm": 0.62, "shoulder": 0.24, "headForward": 0.07, "headDroop": 0.6,
+        "skin": [0.58, 0.60, 0.53, 1], "cloth": [0.14, 0.11, 0.12, 1], "shawl": [0.33, 0.25, 0.29, 1],
+        "hair": [0.76, 0.76, 0.72, 1], "apron": [0.50, 0.47, 0.40, 1], "shoes": [0.07, 0.06, 0.06, 1],
+        "eyes": [1.0, 0.86, 0.42], "dress": "crone", "step": "E/Sounds/Steps/Crone/step",
     },
     "Elder": {
-        "hip": 1.02, "leg": 1.02, "legWidth": 0.15, "hunch": 8, "torso": (0.46, 0.68, 0.27), "neck": 0.4,
-        "head": 0.27, "arm": 0.86, "shoulder": 0.3, "skin": [0.50, 0.52, 0.46, 1], "cloth": [0.20, 0.19, 0.16, 1],
-        "shawl": [0.12, 0.12, 0.11, 1], "hair": [0.55, 0.55, 0.53, 1], "skirt": False, "eyes": [0.8, 0.3, 0.2],
+        "hip": 1.02, "leg": 1.02, "legWidth": 0.15, "hunch": 16, "torso": (0.46, 0.68, 0.27), "neck": 0.4,
+        "head": 0.27, "arm": 0.86, "shoulder": 0.3, "headForward": 0.06, "headDroop": 0.35,
+        "skin": [0.56, 0.58, 0.52, 1], "cloth": [0.17, 0.16, 0.14, 1], "shawl": [0.11, 0.11, 0.10, 1],
+        "hair": [0.66, 0.66, 0.63, 1], "shirt": [0.44, 0.42, 0.36, 1], "shoes": [0.32, 0.31, 0.28, 1],
+        "eyes": [1.0, 0.55, 0.38], "dress": "elder", "step": "E/Sounds/Steps/Elder/step",
     },
 }
+
+SOCKET = [0.05, 0.04, 0.04, 1]
+STAIN = [0.24, 0.08, 0.06, 1]
+
+
+def cloth(kind, color, pos, scale, rot=None):
+    """A piece of clothing: the cloth texture at a scale that shows its weave at arm's length."""
+    return mesh(kind, color, pos, scale, rot, texture="cloth", tiling=[2, 2], specular=0.05)
+
+
+def face(f):
+    """Sunken sockets with the eyes glowing deep in them, a nose and a mouth that hangs open."""
+    h = f["head"]
+    parts = []
+    for side, x in (("L", -0.045), ("R", 0.045)):
+        parts.append(mesh("sphere", SOCKET, (x, h * 0.59, h * 0.41), (0.075, 0.055, 0.045)))
+        parts.append(node("EyeGlow" + side, (x, h * 0.58, h * 0.45), None, (0.045, 0.032, 0.03),
+                          [comp("MeshRenderer", mesh="sphere", color=[1, 1, 1, 1], emission=f["eyes"],
+                                emissionStrength=4.0)]))
+    if f["dress"] == "crone":
+        # A long hooked nose and a thin slit of a mouth.
+        parts.append(mesh("capsule", f["skin"], (0, h * 0.46, h * 0.45), (0.035, 0.1, 0.04), (-35, 0, 0)))
+        parts.append(mesh("box", SOCKET, (0, h * 0.3, h * 0.38), (0.07, 0.015, 0.02)))
+    else:
+        # The jaw hangs: a dark open mouth in a long face, ears standing off a bald skull.
+        parts.append(mesh("box", f["skin"], (0, h * 0.47, h * 0.43), (0.03, 0.07, 0.04)))
+        parts.append(mesh("sphere", SOCKET, (0, h * 0.26, h * 0.36), (0.07, 0.08, 0.03)))
+        parts.append(mesh("sphere", f["skin"], (0, h * 0.14, h * 0.2), (h * 0.5, h * 0.3, h * 0.5)))
+        for x in (-1, 1):
+            parts.append(mesh("sphere", f["skin"], (x * h * 0.41, h * 0.55, 0), (0.03, 0.08, 0.055)))
+    return parts
+
+
+def hair(f):
+    h = f["head"]
+    if f["dress"] == "crone":
+        # Long grey strands hang from a thin cap down to the shoulders, round the back and sides.
+        strands = [node("Hair", (0, h * 0.75, -0.03), None, (h * 0.86, h * 0.6, h * 0.86),
+                        [comp("MeshRenderer", mesh="sphere", color=f["hair"])])]
+        for i, (angle, length) in enumerate(((-110, 0.34), (-80, 0.27), (-150, 0.38), (180, 0.4), (150, 0.36),
+                                             (115, 0.3), (85, 0.25), (-165, 0.33), (165, 0.37))):
+            a = math.radians(angle)
+            x, z = 0.105 * math.sin(a), 0.11 * math.cos(a)
+            strands.append(mesh("capsule", f["hair"], (x, h * 0.62 - length / 2, z), (0.026, length, 0.02),
+                                (4 * (i % 3 - 1), 0, 6 * (1 if x < 0 else -1))))
+        return strands
+    # A bald crown with a ragged fringe round the back.
+    return [node("Hair", (0, h * 0.5, -0.06), None, (h * 0.84, h * 0.32, h * 0.6),
+                 [comp("MeshRenderer", mesh="sphere", color=f["hair"])])]
 
 
 def head(f, with_eye):
     h = f["head"]
-    parts = [
-        mesh("sphere", f["skin"], (0, h * 0.55, 0.02), (h * 0.8, h, h * 0.85)),
-        node("Hair", (0, h * 0.75, -0.03), None, (h * 0.86, h * 0.6, h * 0.86),
-             [comp("MeshRenderer", mesh="sphere", color=f["hair"])]),
-    ]
-    for side, x in (("EyeGlowL", -0.045), ("EyeGlowR", 0.045)):
-        parts.append(node(side, (x, h * 0.58, h * 0.4), None, (0.05, 0.035, 0.03),
-                          [comp("MeshRenderer", mesh="sphere", color=[1, 1, 1, 1], emission=f["eyes"],
-                                emissionStrength=3.0)]))
+    parts = [mesh("sphere", f["skin"], (0, h * 0.55, 0.02), (h * 0.8, h, h * 0.85))] + hair(f) + face(f)
     if with_eye:
         parts.append(node("Eye", (0, h * 0.58, h * 0.45)))
     return parts
 
 
+def hand(f):
+    """A bony hand with long fingers, hanging open."""
+    w, arm = f["legWidth"] * 0.8, f["arm"]
+    fingers = [mesh("capsule", f["skin"], (x, -arm * 0.1, 0.005), (0.022, arm * 0.17, 0.022), (-12, 0, z))
+               for x, z in ((-0.03, 6), (-0.01, 2), (0.01, -2), (0.03, -6))]
+    return node("Hand", (0, -arm * 0.74, 0.02), None, None, None,
+                [mesh("capsule", f["skin"], (0, 0, 0), (w * 0.95, arm * 0.2, w * 0.7))] + fingers)
+
+
 def limbs(f):
-    """Arms: children of the body, hanging from the shoulders."""
+    """Arms: children of the body, hanging from the shoulders down past the knees."""
     w, t = f["legWidth"] * 0.8, f["torso"]
-    out = []
-    for name, x in (("ArmL", -f["shoulder"]), ("ArmR", f["shoulder"])):
-        out.append(node(name, (x, t[1] * 0.42, 0), (-f["hunch"] * 0.6, 0, 0), None, None, [
-            mesh("capsule", f["shawl"], (0, -f["arm"] * 0.25, 0), (w, f["arm"] * 0.5, w)),
-            node("Hand", (0, -f["arm"] * 0.78, 0.02), None, (w * 0.9, f["arm"] * 0.3, w * 0.9),
-                 [comp("MeshRenderer", mesh="capsule", color=f["skin"])]),
-        ]))
-    return out
+    sleeve = f["shawl"]
+    return [node(name, (x, t[1] * 0.42, 0), (-f["hunch"] * 0.6, 0, 0), None, None, [
+        cloth("capsule", sleeve, (0, -f["arm"] * 0.3, 0), (w * 1.15, f["arm"] * 0.62, w * 1.15)),
+        hand(f),
+    ]) for name, x in (("ArmL", -f["shoulder"]), ("ArmR", f["shoulder"]))]
+
+
+def hem(radius_x, radius_z, y, color, lengths):
+    """A torn hem: strips of cloth of uneven length hanging round the bottom edge of a skirt."""
+    strips = []
+    for i, length in enumerate(lengths):
+        a = 2 * math.pi * (i + 0.3 * (i % 2)) / len(lengths)
+        strips.append(cloth("box", color, (radius_x * math.sin(a), y - length / 2, radius_z * math.cos(a)),
+                            (0.09, length, 0.02), (5 * (i % 3 - 1), math.degrees(a), 0)))
+    return strips
+
+
+def crone_clothes(f):
+    """A bodice under a shawl with a point down the back over the hump, a bell skirt with a torn hem,
+    and a stained apron."""
+    t = f["torso"]
+    torso = [
+        cloth("box", f["cloth"], (0, 0, 0), t),
+        mesh("sphere", f["shawl"], (0, t[1] * 0.22, -t[2] * 0.3), (t[0] * 0.85, t[1] * 0.55, t[2] * 0.95)),
+        cloth("sphere", f["shawl"], (0, t[1] * 0.3, -0.01), (t[0] + 0.16, t[1] * 0.5, t[2] + 0.16)),
+        cloth("box", f["shawl"], (0, t[1] * 0.02, -(t[2] / 2 + 0.05)), (0.3, 0.3, 0.02), (0, 0, 45)),
+        cloth("box", f["shawl"], (-0.09, 0.0, t[2] / 2 + 0.045), (0.07, t[1] * 0.55, 0.02), (0, 0, 8)),
+        cloth("box", f["shawl"], (0.09, -0.02, t[2] / 2 + 0.045), (0.07, t[1] * 0.6, 0.02), (0, 0, -6)),
+    ]
+    skirt = [
+        cloth("cylinder", f["cloth"], (0, -0.14, 0), (0.44, 0.32, 0.36)),
+        cloth("cylinder", f["cloth"], (0, -0.43, 0), (0.54, 0.3, 0.48)),
+        cloth("cylinder", f["apron"], (0, -0.01, 0), (0.46, 0.05, 0.38)),
+        cloth("box", f["apron"], (0, -0.27, 0.25), (0.3, 0.46, 0.015), (-3, 0, 0)),
+        mesh("box", STAIN, (0.05, -0.33, 0.26), (0.12, 0.1, 0.01), (0, 0, 20)),
+    ] + hem(0.25, 0.22, -0.57, f["cloth"], (0.09, 0.05, 0.11, 0.07, 0.1, 0.04, 0.08, 0.11, 0.06, 0.09, 0.05, 0.1))
+    # The skirt hangs straight down from the hips however far the body is bent.
+    return torso, node("Skirt", (0, -0.02, 0), (-f["hunch"], 0, 0), None, None, skirt)
+
+
+def elder_clothes(f):
+    """A long black coat over a dirty shirt, its tails flaring to a torn hem below the knees."""
+    t = f["torso"]
+    torso = [
+        cloth("box", f["shawl"], (0, 0, 0), t),
+        cloth("box", f["shirt"], (0, t[1] * 0.2, t[2] / 2 + 0.004), (0.13, t[1] * 0.55, 0.01)),
+        mesh("sphere", f["shawl"], (0, t[1] * 0.3, -t[2] * 0.35), (t[0] * 0.7, t[1] * 0.4, t[2] * 0.6)),
+    ]
+    tails = [
+        cloth("cylinder", f["shawl"], (0, -0.16, 0), (0.46, 0.34, 0.34)),
+        cloth("cylinder", f["shawl"], (0, -0.45, 0), (0.54, 0.3, 0.5)),
+    ] + hem(0.25, 0.23, -0.59, f["shawl"], (0.1, 0.16, 0.07, 0.13, 0.18, 0.06, 0.12, 0.15, 0.08, 0.14))
+    return torso, node("CoatTails", (0, -0.02, 0), (-f["hunch"], 0, 0), None, None, tails)
+
+
+def leg(f, name, x):
+    """A leg from the hip down, with the foot the footsteps sound from."""
+    shoe = mesh("box", f["shoes"], (0, 0, 0.05), (f["legWidth"] * 1.05, 0.07, f["legWidth"] * 2.0))
+    return node(name, (x, f["hip"], 0), None, None, None, [
+        cloth("capsule", f["cloth"], (0, -f["leg"] / 2, 0), (f["legWidth"], f["leg"], f["legWidth"])),
+        node("Foot", (0, -f["leg"] + 0.035, 0), None, None, None, [shoe]),
+    ])
 
 
 def figure(f, with_eye=True):
     """The bones the walk and idle clips move: LegL, LegR, Body (with Head, ArmL, ArmR)."""
     t = f["torso"]
-    legs = [node(n, (x, f["hip"], 0), None, None, None,
-                 [mesh("capsule", f["cloth"], (0, -f["leg"] / 2, 0), (f["legWidth"], f["leg"], f["legWidth"]))])
-            for n, x in (("LegL", -0.1), ("LegR", 0.1))]
+    torso, skirt = crone_clothes(f) if f["dress"] == "crone" else elder_clothes(f)
     body_parts = [
-        # The torso leans from the hips: the hunch of the old woman, the stoop of the old man.
-        node("Torso", (0, t[1] / 2, 0), None, None, None, [mesh("box", f["shawl"], (0, 0, 0), t)]),
-        node("Head", (0, t[1] + 0.02, 0.03), (-f["hunch"] * 0.7, 0, 0), None, None, head(f, with_eye)),
-    ] + limbs(f)
-    if f["skirt"]:
-        body_parts.append(node("Skirt", (0, -0.28, 0), (f["hunch"] * -1, 0, 0), (0.46, 0.6, 0.36),
-                               [comp("MeshRenderer", mesh="cylinder", color=f["cloth"])]))
+        # The torso leans from the hips: the hunch of the old woman, the stoop of the old man; the
+        # head juts forward of the shoulders and hangs a little.
+        node("Torso", (0, t[1] / 2, 0), None, None, None, torso),
+        node("Head", (0, t[1] - 0.01, 0.03 + f["headForward"]), (-f["hunch"] * f["headDroop"], 0, 0), None, None,
+             head(f, with_eye)),
+    ] + limbs(f) + [skirt]
     body = node("Body", (0, f["hip"], 0), (f["hunch"], 0, 0), None, None, body_parts)
-    return legs + [body]
+    return [leg(f, "LegL", -0.1), leg(f, "LegR", 0.1), body]
 
 
 def enemy(name, cls):
@@ -116,22 +230,117 @@ def enemy(name, cls):
              height=height, obstacleAvoidanceType=0),
         comp("Animator", controller="Enemy/Zombie" + name),
         comp(cls, animator={"ref": ""}, _eye={"ref": "Figure/Body/Head/Eye"}),
+        # The walk clip calls it as each foot comes down.
+        comp("BotFootsteps", _Sound=f["step"], _FootL={"ref": "Figure/LegL/Foot"}, _FootR={"ref": "Figure/LegR/Foot"}),
     ], children=[node("Figure", comps=None, children=figure(f)), body], tag="Enemy", layer="Enemy")
     return root
 
 
+# The clips move the figure's bones by offsets from its pose; the body is named by path, since the
+# enemy's collider object is called "Body" too.
+BODY = "Figure/Body"
+
+
+def keyed(target, prop, keys):
+    """A looping track; keys as (time, value) in seconds, smooth so each key is a turning point."""
+    return {"target": target, "property": prop, "interpolation": "smooth", "relative": True,
+            "keys": [[round(t, 4), [round(v, 4) for v in value]] for t, value in keys]}
+
+
+def strides(period, count, keys, extra=()):
+    """Keys of one stride (times as fractions of the stride) repeated `count` times, with `extra`
+    (time, value) keys laid over them; the result is sorted and ends where it began."""
+    out = [(period * (k + u), v) for k in range(count) for u, v in keys if u < 1.0]
+    out += list(extra)
+    out.sort(key=lambda kv: kv[0])
+    return out + [(period * count, keys[0][1])]
+
+
+def crone_walk():
+    """A limp on the right leg: a long stride on the good left leg, a short stiff drag of the right
+    with the toes turned out, the body dropping and lurching onto the bad side at each of its steps;
+    every other stride the head jerks round."""
+    p, n = 0.66, 2
+    right_step = 0.56
+    tracks = [
+        keyed("LegL", "rotation", strides(p, n, [(0, [-22, 0, 0]), (right_step, [20, 0, 0])])),
+        keyed("LegR", "rotation", strides(p, n, [(0, [12, 8, 0]), (0.3, [5, 8, 0]), (right_step, [-9, 8, 0])])),
+        keyed(BODY, "position", strides(p, n, [(0, [0, -0.015, 0]), (0.28, [0, 0.02, 0]),
+                                               (right_step, [0, -0.05, 0]), (0.78, [0, -0.01, 0])])),
+        keyed(BODY, "rotation", strides(p, n, [(0, [2, -4, 2]), (0.28, [0, 0, 3]), (right_step, [6, 5, -7]),
+                                               (0.78, [3, 2, -3])])),
+        keyed("Head", "rotation", strides(p, n, [(0, [4, 0, 0]), (0.3, [0, 0, 0]), (right_step, [8, 0, -4])],
+                                          [(p * 0.7, [6, 0, -4]), (p * 0.73, [2, 16, 7]), (p * 0.88, [4, 7, 2])])),
+        keyed("ArmL", "rotation", strides(p, n, [(0, [10, 0, -3]), (right_step, [-14, 0, -3])])),
+        keyed("ArmR", "rotation", strides(p, n, [(0.1, [-4, 0, 5]), (0.66, [8, 0, 2])])),
+    ]
+    return walk_clip(p, n, tracks, [0, right_step])
+
+
+def elder_walk():
+    """A heavy shuffle: short low steps, the whole weight thrown from one side to the other, the head
+    hanging and lagging behind the sway; once in two strides it snaps sideways."""
+    p, n = 0.84, 2
+    tracks = [
+        keyed("LegL", "rotation", strides(p, n, [(0, [-17, 0, 0]), (0.5, [15, 0, 0])])),
+        keyed("LegR", "rotation", strides(p, n, [(0, [15, 0, 0]), (0.5, [-17, 0, 0])])),
+        keyed(BODY, "position", strides(p, n, [(0, [0, -0.03, 0]), (0.25, [0, 0.005, 0]), (0.5, [0, -0.03, 0]),
+                                               (0.75, [0, 0.005, 0])])),
+        keyed(BODY, "rotation", strides(p, n, [(0, [4, -3, 3]), (0.25, [1, 0, 5]), (0.5, [4, 3, -3]),
+                                               (0.75, [1, 0, -5])])),
+        keyed("Head", "rotation", strides(p, n, [(0, [6, 0, -3]), (0.25, [3, 0, -5]), (0.5, [6, 0, 3]),
+                                                 (0.75, [3, 0, 5])],
+                                          [(p * 1.38, [3, 0, 5]), (p * 1.41, [-6, -10, 14]), (p * 1.6, [2, -4, 8])])),
+        keyed("ArmL", "rotation", strides(p, n, [(0, [3, 0, 0]), (0.5, [-11, 0, 0])])),
+        keyed("ArmR", "rotation", strides(p, n, [(0.05, [-10, 0, 0]), (0.55, [4, 0, 0])])),
+    ]
+    return walk_clip(p, n, tracks, [0, 0.5])
+
+
+def walk_clip(period, count, tracks, foot_times):
+    """Each foot as it comes down calls the enemy's footsteps with its side (0 left, 1 right)."""
+    events = [{"time": round(period * (k + u), 4), "target": "", "operation": "_Step", "argument": foot}
+              for k in range(count) for foot, u in enumerate(foot_times)]
+    return {"length": period * count, "loop": True, "tracks": tracks, "events": events}
+
+
+def crone_idle():
+    """Stands breathing, swaying on the bad leg and looking slowly round, until the head jerks aside
+    and hangs there a moment; the right hand twitches."""
+    p = 4.0
+    return {"length": p, "loop": True, "tracks": [
+        keyed(BODY, "rotation", [(0, [0, 0, -2.5]), (p * 0.5, [1.5, 0, 2.5]), (p, [0, 0, -2.5])]),
+        keyed(BODY, "scale", [(0, [1, 1, 1]), (p * 0.25, [1, 1.02, 1]), (p * 0.5, [1, 1, 1]), (p * 0.75, [1, 1.02, 1]),
+                              (p, [1, 1, 1])]),
+        keyed("Head", "rotation", [(0, [0, -12, 0]), (p * 0.6, [0, 10, 0]), (p * 0.62, [4, 16, 18]),
+                                   (p * 0.8, [3, 12, 14]), (p, [0, -12, 0])]),
+        keyed("ArmL", "rotation", [(0, [0, 0, -3]), (p * 0.5, [0, 0, 3]), (p, [0, 0, -3])]),
+        keyed("ArmR", "rotation", [(0, [0, 0, 3]), (p * 0.3, [0, 0, 2]), (p * 0.32, [-10, 0, 6]), (p * 0.45, [0, 0, 2]),
+                                   (p, [0, 0, 3])]),
+    ]}
+
+
+def elder_idle():
+    """Heavy breaths that rock the stooped body, the head lolling from one shoulder towards the other
+    and snapping back; the long arms swing a little with the rocking."""
+    p = 4.6
+    return {"length": p, "loop": True, "tracks": [
+        keyed(BODY, "rotation", [(0, [-1.5, 0, 0]), (p * 0.5, [2.5, 0, 1.5]), (p, [-1.5, 0, 0])]),
+        keyed(BODY, "scale", [(0, [1, 1, 1]), (p * 0.3, [1.02, 1.025, 1.02]), (p * 0.55, [1, 1, 1]),
+                              (p * 0.8, [1.02, 1.025, 1.02]), (p, [1, 1, 1])]),
+        keyed("Head", "rotation", [(0, [4, 0, -6]), (p * 0.45, [6, 4, 10]), (p * 0.47, [-2, -15, 2]),
+                                   (p * 0.7, [2, -8, -2]), (p, [4, 0, -6])]),
+        keyed("ArmL", "rotation", [(0, [3, 0, -2]), (p * 0.5, [-3, 0, -1]), (p, [3, 0, -2])]),
+        keyed("ArmR", "rotation", [(0, [-3, 0, 1]), (p * 0.5, [3, 0, 2]), (p, [-3, 0, 1])]),
+    ]}
+
+
 def controller(name):
-    slow = name == "Crone"
+    walk, idle = (crone_walk(), crone_idle()) if name == "Crone" else (elder_walk(), elder_idle())
     return {
         "parameters": {"idle": True, "walk": False},
         "defaultState": "idle",
-        "states": [
-            {"name": "idle", "procedural": {"kind": "idle", "period": 3.6 if slow else 4.2, "bodySway": 3,
-                                            "headTurn": 10, "armSwing": 4}},
-            {"name": "walk", "procedural": {"kind": "walk", "period": 1.1 if slow else 1.25,
-                                            "legSwing": 22 if slow else 28, "armSwing": 10 if slow else 16,
-                                            "bodyBob": 0.03, "headNod": 6}},
-        ],
+        "states": [{"name": "idle", "clip": idle}, {"name": "walk", "clip": walk}],
         "transitions": [
             {"from": "any", "to": "walk", "when": {"walk": True}, "fade": 0.25},
             {"from": "any", "to": "idle", "when": {"idle": True, "walk": False}, "fade": 0.3},
@@ -189,8 +398,14 @@ def ragdoll(name):
         comp("BotEnemyRagDoll", _Body={"ref": ""}, _TimeWait=60),
         # Heard more than seen: a body falling somewhere near.
         comp("Caption", _Row=171, _OutOfSightOnly=True),
-    ], [mesh("box", f["cloth"], (0, hip, 0), (t[0], 0.22, t[2]))] + parts, layer="Ragdoll")
+    ], [mesh("box", f["cloth"], (0, hip, 0), (t[0], 0.22, t[2])), ragdoll_skirt(f)] + parts, layer="Ragdoll")
     return pelvis
+
+
+def ragdoll_skirt(f):
+    """The skirt or the coat's tails, fallen with the pelvis."""
+    color = f["cloth"] if f["dress"] == "crone" else f["shawl"]
+    return cloth("cylinder", color, (0, f["hip"] - 0.22, 0), (0.5, 0.44, 0.42))
 
 
 def helper():

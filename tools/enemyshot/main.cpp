@@ -1,7 +1,8 @@
 // enemyshot: plays Game0 offscreen, stages one scene of the enemies or of fighting them and saves a
 // picture of it.
 //   enemyshot --shot NAME --out FILE.jpg [--size WxH] [--seed N]
-// crone, elder: the enemy standing under the hall lamp; ragdoll: the Elder knocked down on the
+// crone, elder: the enemy standing under the hall lamp; crone-far, elder-far: the enemy under the
+// porch lamp seen by the player ten metres out on the drive; ragdoll: the Elder knocked down on the
 // stairs; kill: a catch in the hall, 3 s into the kill cutscene; lifeloss: the screen that follows;
 // burning: the Crone under a fire bottle's debuff; smoke: a smoke bomb gone off in the hall;
 // tripwire: a stretch bomb laid in the hall; craft: the crafting screen at the vice, a recipe ready.
@@ -26,6 +27,7 @@
 #include "game/core/VariblesGlobal.h"
 #include "game/enemy/BotController.h"
 #include "game/enemy/BotDebuffs.h"
+#include "game/frontend/ComfortSettings.h"
 #include "game/items/BackpackManager.h"
 #include "game/items/Vice.h"
 #include "game/player/CanvasFPSController.h"
@@ -68,6 +70,15 @@ void PlacePlayer(glm::vec3 at) {
     controller->setEnabled(true);
 }
 
+// The player out on the drive, ten metres from the porch lamp, looking at the front door.
+void OnTheDrive() {
+    PlacePlayer({-0.7f, 1.1f, -18.2f});
+    if (game::FPSController* player = game::FPSController::instance.get()) {
+        player->bodyRotationX = 0.0f;
+        player->transform().setRotation(glm::quat(1, 0, 0, 0));
+    }
+}
+
 // The player in the hall with the Crone right in front: caught at the next physics step.
 void Catch(engine::Scene& scene) {
     game::BotController* crone = Enemy(scene, "Crone");
@@ -108,6 +119,18 @@ std::vector<std::pair<std::string, Shot>> Shots() {
           [](engine::Scene& s) {
               Pose(s, "Elder", {0.4f, 0.3f, -3.4f}, 170);
           }}},
+        {"crone-far",
+         {"ghost", false, 2.0, 4.0,
+          [](engine::Scene& s) {
+              Pose(s, "Crone", {0.0f, 0.3f, -8.2f}, 190);
+              OnTheDrive();
+          }}},
+        {"elder-far",
+         {"ghost", false, 2.0, 4.0,
+          [](engine::Scene& s) {
+              Pose(s, "Elder", {0.0f, 0.3f, -8.2f}, 175);
+              OnTheDrive();
+          }}},
         {"ragdoll",
          {"ghost", true, 2.0, 5.5,
           [](engine::Scene& s) {
@@ -138,8 +161,8 @@ std::vector<std::pair<std::string, Shot>> Shots() {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: enemyshot --shot crone|elder|ragdoll|kill|lifeloss|burning|smoke|tripwire|craft --out FILE.jpg "
-                 "[--size WxH]\n");
+                 "usage: enemyshot --shot crone|elder|crone-far|elder-far|ragdoll|kill|lifeloss|burning|smoke|"
+                 "tripwire|craft --out FILE.jpg [--size WxH]\n");
     return 2;
 }
 
@@ -176,6 +199,8 @@ int main(int argc, char** argv) {
     game::VariblesGlobal::_GameMode = shot->mode;
     if (!game::LoadProjectTables(engine::AssetsRoot())) return 1;
     game::SetupGame::EnsureInitialized();
+    // The player's own comfort settings (brightness, captions) as the game reads them.
+    game::Comfort::LoadShared();
     game::RegisterAllClasses();
     engine::Engine engine(engine::EngineConfig{options.seed.value_or(0)});
     auto backend = engine::SdlBackend::Create(engine::WindowBackendOptionsFrom(options, false));
