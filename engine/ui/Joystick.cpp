@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutMirror.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ void Joystick::OnPointerDown(const PointerEvent& event) {
     if (kind_ == Kind::Dynamic) {
         if (RectTransform* base = background.get()) {
             const float scale = CanvasScale();
-            base->anchoredPosition += (event.position - BaseRect(scale).center()) / scale;
+            base->anchoredPosition += Designed(event.position - BaseRect(scale).center()) / scale;
         }
         ShowBase(true);
     }
@@ -57,14 +58,14 @@ void Joystick::Steer(glm::vec2 screenPoint) {
     float length = glm::length(offset);
     if (kind_ == Kind::Dynamic && length > moveThreshold && background) {
         const glm::vec2 follow = offset / length * (length - moveThreshold) * radius;
-        background->anchoredPosition += follow / scale;
+        background->anchoredPosition += Designed(follow) / scale;
         offset = (screenPoint - (base.center() + follow)) / radius;
         length = glm::length(offset);
     }
     if (length > 1.0f) offset /= length;
     if (length < deadZone) offset = glm::vec2(0.0f);
     direction_ = offset;
-    if (RectTransform* knob = handle.get()) knob->anchoredPosition = offset * radius / scale;
+    if (RectTransform* knob = handle.get()) knob->anchoredPosition = Designed(offset * radius) / scale;
 }
 
 void Joystick::ShowBase(bool shown) {
@@ -80,7 +81,18 @@ UiRect Joystick::BaseRect(float scale) const {
     const Transform* parent = base->transform().parent();
     const RectTransform* parentRect = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
     if (!parentRect) parentRect = own;
-    return base->Resolve(parentRect ? parentRect->screenRect() : UiRect{}, scale);
+    const UiRect parentArea = parentRect ? parentRect->screenRect() : UiRect{};
+    const UiRect designed = base->Resolve(parentArea, scale);
+    return Mirrored() ? MirroredWithin(designed, parentArea) : designed;
+}
+
+bool Joystick::Mirrored() const {
+    const RectTransform* own = gameObject().GetComponent<RectTransform>();
+    return own && own->mirrored();
+}
+
+glm::vec2 Joystick::Designed(glm::vec2 screenOffset) const {
+    return Mirrored() ? glm::vec2(-screenOffset.x, screenOffset.y) : screenOffset;
 }
 
 float Joystick::CanvasScale() const {

@@ -63,6 +63,10 @@ private:
     // The base rectangle laid out now, even while it is hidden.
     UiRect BaseRect(float scale) const;
     float CanvasScale() const;
+    // In a mirrored layout (see LayoutMirror.h) offsets written to the base and knob are flipped
+    // on x, so that the layout's mirror puts them back under the finger.
+    bool Mirrored() const;
+    glm::vec2 Designed(glm::vec2 screenOffset) const;
 
     Kind kind_;
     std::optional<int> pointer_;

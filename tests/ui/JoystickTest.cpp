@@ -135,5 +135,30 @@ TEST_F(Joysticks, EachStickFollowsItsOwnFingerAndCodeReleaseLetsGo) {
     ExpectVec(walk->direction(), {0, 0.5f}, "a new press steers again");
 }
 
+// In a mirrored layout (Arabic) the sticks change sides with the rest of the canvas, and the knob
+// and a dynamic base still land and move under the finger on screen.
+TEST_F(Joysticks, InAMirroredLayoutTheKnobAndBaseStayUnderTheFinger) {
+    Text::SetDefaultLanguage("Arabic");
+    scene.system<UiSystem>().LayOut();
+    ExpectVec(BaseCentre(*walk), {600, 200}, "the fixed stick moved to the right half");
+    Touch(Input::TouchDown, 1, {600, 200});
+    Touch(Input::TouchMove, 1, {650, 250});
+    scene.system<UiSystem>().LayOut();
+    ExpectVec(walk->direction(), {0.5f, 0.5f}, "fixed stick direction as on screen");
+    ExpectVec(walk->handle->screenRect().center(), {650, 250}, "knob under the finger");
+    Touch(Input::TouchUp, 1, {650, 250});
+
+    Touch(Input::TouchDown, 2, {150, 300});
+    scene.system<UiSystem>().LayOut();
+    ExpectVec(BaseCentre(*look), {150, 300}, "dynamic base under the finger");
+    Touch(Input::TouchMove, 2, {450, 300});  // three radii right: the base is dragged two
+    scene.system<UiSystem>().LayOut();
+    ExpectVec(look->direction(), {1, 0}, "dragged past the rim");
+    ExpectVec(BaseCentre(*look), {350, 300}, "base followed the finger");
+    ExpectVec(look->handle->screenRect().center(), {450, 300}, "knob under the finger");
+    Touch(Input::TouchUp, 2, {450, 300});
+    Text::SetDefaultLanguage("en");
+}
+
 }  // namespace
 }  // namespace engine::test
