@@ -1,8 +1,8 @@
 // An enemy's footsteps on Game0, with the real Crone walking its real agent through the hall and the
-// real player listening: steps sound at its feet as it walks and not while it stands; a walk within
-// range that the player cannot see gives one caption, in the chosen language, naming where it is;
-// seen, too far, with captions off or while the player is caught it gives none. The steps leave the enemies'
-// play as it was.
+// real player listening: steps sound at its feet as it walks, not while it stands or treads on the
+// spot; a walk within range that the player cannot see gives one caption, in the chosen language,
+// naming where it is; seen, too far, with captions off or while the player is caught it gives none.
+// The steps leave the enemies' play as it was.
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -13,6 +13,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/CharacterController.h"
@@ -131,7 +132,7 @@ protected:
     }
 };
 
-TEST_F(EnemyFootsteps, StepsSoundAtTheFeetWhileTheEnemyWalksAndNotWhileItStands) {
+TEST_F(EnemyFootsteps, StepsSoundAtTheFeetWhileTheEnemyWalksAndNotWhileItStandsOrWalksOnTheSpot) {
     game::BotController& crone = Enemy("Crone");
     PlacePlayer({0, 0.3f, -6.2f}, 180);
     Walk(crone, kWalkFrom, kWalkTo);
@@ -148,6 +149,13 @@ TEST_F(EnemyFootsteps, StepsSoundAtTheFeetWhileTheEnemyWalksAndNotWhileItStands)
     crone._timerState4 = 10.0f;
     Listen(0.5f, crone);
     EXPECT_TRUE(Listen(2.0f, crone).steps.empty()) << "steps while standing";
+    // Held where it is while it means to walk (as against a closed door): the walk plays on the spot.
+    auto* agent = crone.gameObject().GetComponent<engine::NavMeshAgent>();
+    agent->setSpeed(0.0f);
+    Walk(crone, kWalkFrom, kWalkTo);
+    Listen(0.5f, crone);
+    ASSERT_EQ(crone.animator->currentState(), "walk");
+    EXPECT_LE(Listen(2.0f, crone).steps.size(), 1u) << "steps while walking on the spot";
 }
 
 TEST_F(EnemyFootsteps, AWalkOutOfSightGivesOneCaptionWithItsDirection) {
