@@ -50,14 +50,14 @@ FIGURES = {
         "hip": 0.72, "leg": 0.72, "legWidth": 0.13, "hunch": 34, "torso": (0.40, 0.50, 0.26), "neck": 0.27,
         "head": 0.25, "arm": 0.62, "reach": 0.78, "shoulder": 0.24, "headForward": 0.07, "headDroop": 0.6,
         "skin": [0.52, 0.54, 0.47, 1], "cloth": [0.14, 0.11, 0.12, 1], "shawl": [0.33, 0.25, 0.29, 1],
-        "hair": [0.76, 0.76, 0.72, 1], "apron": [0.50, 0.47, 0.40, 1], "shoes": [0.07, 0.06, 0.06, 1],
+        "hair": [0.76, 0.76, 0.72, 1], "apron": [0.50, 0.47, 0.40, 1], "feet": [0.07, 0.06, 0.06, 1],
         "eyes": [1.0, 0.86, 0.42], "dress": "crone", "step": "E/Sounds/Steps/Crone/step",
     },
     "Elder": {
         "hip": 1.02, "leg": 1.02, "legWidth": 0.15, "hunch": 16, "torso": (0.46, 0.68, 0.27), "neck": 0.4,
         "head": 0.27, "arm": 0.86, "reach": 1.08, "shoulder": 0.3, "headForward": 0.06, "headDroop": 0.35,
         "skin": [0.50, 0.52, 0.46, 1], "cloth": [0.17, 0.16, 0.14, 1], "shawl": [0.11, 0.11, 0.10, 1],
-        "hair": [0.66, 0.66, 0.63, 1], "shirt": [0.44, 0.42, 0.36, 1], "shoes": [0.32, 0.31, 0.28, 1],
+        "hair": [0.66, 0.66, 0.63, 1], "shirt": [0.44, 0.42, 0.36, 1], "feet": [0.32, 0.31, 0.28, 1],
         "eyes": [1.0, 0.55, 0.38], "dress": "elder", "step": "E/Sounds/Steps/Elder/step",
     },
 }
@@ -197,7 +197,7 @@ def elder_clothes(f):
 
 def leg(f, name, x):
     """A leg from the hip down, with the foot the footsteps sound from."""
-    shoe = mesh("box", f["shoes"], (0, 0, 0.05), (f["legWidth"] * 1.05, 0.07, f["legWidth"] * 2.0))
+    shoe = mesh("box", f["feet"], (0, 0, 0.05), (f["legWidth"] * 1.05, 0.07, f["legWidth"] * 2.0))
     return node(name, (x, f["hip"], 0), None, None, None, [
         cloth("capsule", f["cloth"], (0, -f["leg"] / 2, 0), (f["legWidth"], f["leg"], f["legWidth"])),
         node("Foot", (0, -f["leg"] + 0.035, 0), None, None, None, [shoe]),
