@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
+#include "game/core/GameConstants.h"
 #include "game/frontend/ComfortSettings.h"
 #include "game/player/FPSController.h"
 #include "game/text/TextTables.h"
@@ -123,7 +124,9 @@ void Caption::Start() {
     if (source && source->spatialBlend <= 0.5f) return Announce(_Row);
     FPSController* player = FPSController::instance.get();
     engine::GameObject* eye = player ? player->MainCamera.get() : nullptr;
-    if (!eye) return;
+    // A caught player watches the kill through the enemy's camera: which way a sound lies from the
+    // body waiting at the spawn point tells them nothing.
+    if (!eye || player->PlayerState == PlayerStateConstants::Dead) return;
     if (glm::distance(eye->transform().position(), transform().position()) > _Range) return;
     if (_OutOfSightOnly && InSight(*eye)) return;
     Announce(_Directional ? FootstepsRow(eye->transform().position(), eye->transform().forward(),

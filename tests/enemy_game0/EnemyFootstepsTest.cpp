@@ -1,7 +1,8 @@
 // An enemy's footsteps on Game0, with the real Crone walking its real agent through the hall and the
-// real player listening: steps sound at its feet as it walks and not while it stands; a walk within
-// range that the player cannot see gives one caption, in the chosen language, naming where it is;
-// seen, too far, or with captions off it gives none. The steps leave the enemies' play as it was.
+// real player listening: steps sound at its feet as it walks, not while it stands or treads on the
+// spot; a walk within range that the player cannot see gives one caption, in the chosen language,
+// naming where it is; seen, too far, with captions off or while the player is caught it gives none.
+// The steps leave the enemies' play as it was.
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -12,6 +13,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/CharacterController.h"
@@ -130,7 +132,7 @@ protected:
     }
 };
 
-TEST_F(EnemyFootsteps, StepsSoundAtTheFeetWhileTheEnemyWalksAndNotWhileItStands) {
+TEST_F(EnemyFootsteps, StepsSoundAtTheFeetWhileTheEnemyWalksAndNotWhileItStandsOrWalksOnTheSpot) {
     game::BotController& crone = Enemy("Crone");
     PlacePlayer({0, 0.3f, -6.2f}, 180);
     Walk(crone, kWalkFrom, kWalkTo);
@@ -147,6 +149,13 @@ TEST_F(EnemyFootsteps, StepsSoundAtTheFeetWhileTheEnemyWalksAndNotWhileItStands)
     crone._timerState4 = 10.0f;
     Listen(0.5f, crone);
     EXPECT_TRUE(Listen(2.0f, crone).steps.empty()) << "steps while standing";
+    // Held where it is while it means to walk (as against a closed door): the walk plays on the spot.
+    auto* agent = crone.gameObject().GetComponent<engine::NavMeshAgent>();
+    agent->setSpeed(0.0f);
+    Walk(crone, kWalkFrom, kWalkTo);
+    Listen(0.5f, crone);
+    ASSERT_EQ(crone.animator->currentState(), "walk");
+    EXPECT_LE(Listen(2.0f, crone).steps.size(), 1u) << "steps while walking on the spot";
 }
 
 TEST_F(EnemyFootsteps, AWalkOutOfSightGivesOneCaptionWithItsDirection) {
@@ -156,17 +165,26 @@ TEST_F(EnemyFootsteps, AWalkOutOfSightGivesOneCaptionWithItsDirection) {
         glm::vec3 feet;
         float yaw;
         bool captionsOn;
+        bool caught;  // the kill cutscene plays
         std::set<std::string> shown;
         bool stepsSound;
     };
     const Case cases[] = {
-        {"behind", "English", {0, 0.3f, -6.2f}, 180, true, {"[Footsteps, behind]"}, true},
-        {"to the left", "Russian", {0, 0.3f, -6.2f}, 90, true, {"[Шаги слева]"}, true},
-        {"to the right", "English", {0, 0.3f, -6.2f}, -90, true, {"[Footsteps, right]"}, true},
-        {"ahead through the study wall", "Russian", {5.5f, 0.3f, -2.0f}, -90, true, {"[Шаги впереди]"}, true},
-        {"ahead in plain sight", "English", {0, 0.3f, -6.2f}, 0, true, {}, true},
-        {"behind, captions off", "English", {0, 0.3f, -6.2f}, 180, false, {}, true},
-        {"out on the drive, too far", "Russian", {0, 0.0f, -20.0f}, 180, true, {}, false},
+        {"behind", "English", {0, 0.3f, -6.2f}, 180, true, false, {"[Footsteps, behind]"}, true},
+        {"to the left", "Russian", {0, 0.3f, -6.2f}, 90, true, false, {"[Шаги слева]"}, true},
+        {"to the right", "English", {0, 0.3f, -6.2f}, -90, true, false, {"[Footsteps, right]"}, true},
+        {"ahead through the study wall",
+         "Russian",
+         {5.5f, 0.3f, -2.0f},
+         -90,
+         true,
+         false,
+         {"[Шаги впереди]"},
+         true},
+        {"ahead in plain sight", "English", {0, 0.3f, -6.2f}, 0, true, false, {}, true},
+        {"behind, captions off", "English", {0, 0.3f, -6.2f}, 180, false, false, {}, true},
+        {"behind, while caught", "English", {0, 0.3f, -6.2f}, 180, true, true, {}, true},
+        {"out on the drive, too far", "Russian", {0, 0.0f, -20.0f}, 180, true, false, {}, false},
     };
     game::BotController& crone = Enemy("Crone");
     for (const Case& c : cases) {
@@ -174,6 +192,7 @@ TEST_F(EnemyFootsteps, AWalkOutOfSightGivesOneCaptionWithItsDirection) {
         Language(c.language);
         Captions(c.captionsOn);
         PlacePlayer(c.feet, c.yaw);
+        game::FPSController::instance->PlayerState = c.caught ? "dead" : "norm";
         crone.TeleportTo(kWalkFrom);
         engine.Frame(kFrame);
         ClearCaptions();

@@ -48,16 +48,16 @@ def mesh(kind, color, pos, scale, rot=None, **more):
 FIGURES = {
     "Crone": {
         "hip": 0.72, "leg": 0.72, "legWidth": 0.13, "hunch": 34, "torso": (0.40, 0.50, 0.26), "neck": 0.27,
-        "head": 0.25, "arm": 0.62, "shoulder": 0.24, "headForward": 0.07, "headDroop": 0.6,
-        "skin": [0.58, 0.60, 0.53, 1], "cloth": [0.14, 0.11, 0.12, 1], "shawl": [0.33, 0.25, 0.29, 1],
-        "hair": [0.76, 0.76, 0.72, 1], "apron": [0.50, 0.47, 0.40, 1], "shoes": [0.07, 0.06, 0.06, 1],
+        "head": 0.25, "arm": 0.62, "reach": 0.78, "shoulder": 0.24, "headForward": 0.07, "headDroop": 0.6,
+        "skin": [0.52, 0.54, 0.47, 1], "cloth": [0.14, 0.11, 0.12, 1], "shawl": [0.33, 0.25, 0.29, 1],
+        "hair": [0.76, 0.76, 0.72, 1], "apron": [0.50, 0.47, 0.40, 1], "feet": [0.07, 0.06, 0.06, 1],
         "eyes": [1.0, 0.86, 0.42], "dress": "crone", "step": "E/Sounds/Steps/Crone/step",
     },
     "Elder": {
         "hip": 1.02, "leg": 1.02, "legWidth": 0.15, "hunch": 16, "torso": (0.46, 0.68, 0.27), "neck": 0.4,
-        "head": 0.27, "arm": 0.86, "shoulder": 0.3, "headForward": 0.06, "headDroop": 0.35,
-        "skin": [0.56, 0.58, 0.52, 1], "cloth": [0.17, 0.16, 0.14, 1], "shawl": [0.11, 0.11, 0.10, 1],
-        "hair": [0.66, 0.66, 0.63, 1], "shirt": [0.44, 0.42, 0.36, 1], "shoes": [0.32, 0.31, 0.28, 1],
+        "head": 0.27, "arm": 0.86, "reach": 1.08, "shoulder": 0.3, "headForward": 0.06, "headDroop": 0.35,
+        "skin": [0.50, 0.52, 0.46, 1], "cloth": [0.17, 0.16, 0.14, 1], "shawl": [0.11, 0.11, 0.10, 1],
+        "hair": [0.66, 0.66, 0.63, 1], "shirt": [0.44, 0.42, 0.36, 1], "feet": [0.32, 0.31, 0.28, 1],
         "eyes": [1.0, 0.55, 0.38], "dress": "elder", "step": "E/Sounds/Steps/Elder/step",
     },
 }
@@ -114,7 +114,7 @@ def hair(f):
 
 def head(f, with_eye):
     h = f["head"]
-    parts = [mesh("sphere", f["skin"], (0, h * 0.55, 0.02), (h * 0.8, h, h * 0.85))] + hair(f) + face(f)
+    parts = [mesh("sphere", f["skin"], (0, h * 0.55, 0.02), (h * 0.8, h, h * 0.85), specular=0.04)] + hair(f) + face(f)
     if with_eye:
         parts.append(node("Eye", (0, h * 0.58, h * 0.45)))
     return parts
@@ -122,19 +122,21 @@ def head(f, with_eye):
 
 def hand(f):
     """A bony hand with long fingers, hanging open."""
-    w, arm = f["legWidth"] * 0.8, f["arm"]
-    fingers = [mesh("capsule", f["skin"], (x, -arm * 0.1, 0.005), (0.022, arm * 0.17, 0.022), (-12, 0, z))
-               for x, z in ((-0.03, 6), (-0.01, 2), (0.01, -2), (0.03, -6))]
-    return node("Hand", (0, -arm * 0.74, 0.02), None, None, None,
-                [mesh("capsule", f["skin"], (0, 0, 0), (w * 0.95, arm * 0.2, w * 0.7))] + fingers)
+    w, arm = f["legWidth"] * 0.8, f["reach"]
+    fingers = [mesh("capsule", f["skin"], (x, -arm * 0.13, 0.005), (0.02, arm * 0.2, 0.02), (-12, 0, z))
+               for x, z in ((-0.027, 6), (-0.009, 2), (0.009, -2), (0.027, -6))]
+    return node("Hand", (0, -arm * 0.72, 0.02), None, None, None,
+                [mesh("capsule", f["skin"], (0, 0, 0), (w * 0.75, arm * 0.14, w * 0.45), specular=0.04)] + fingers)
 
 
 def limbs(f):
-    """Arms: children of the body, hanging from the shoulders down past the knees."""
-    w, t = f["legWidth"] * 0.8, f["torso"]
+    """Arms: children of the body, hanging from the shoulders down past the knees (longer than the
+    ragdoll's, whose limbs keep the sizes of their colliders)."""
+    w, t = f["legWidth"] * 0.7, f["torso"]
     sleeve = f["shawl"]
-    return [node(name, (x, t[1] * 0.42, 0), (-f["hunch"] * 0.6, 0, 0), None, None, [
-        cloth("capsule", sleeve, (0, -f["arm"] * 0.3, 0), (w * 1.15, f["arm"] * 0.62, w * 1.15)),
+    # They hang a little forward of straight down, as if reaching.
+    return [node(name, (x, t[1] * 0.86, 0), (-f["hunch"] - 9, 0, 0), None, None, [
+        cloth("capsule", sleeve, (0, -f["reach"] * 0.3, 0), (w * 1.15, f["reach"] * 0.62, w * 1.15)),
         hand(f),
     ]) for name, x in (("ArmL", -f["shoulder"]), ("ArmR", f["shoulder"]))]
 
@@ -149,12 +151,18 @@ def hem(radius_x, radius_z, y, color, lengths):
     return strips
 
 
+def trunk(color, t):
+    """A square waist that meets the skirt or the coat, under round sloping shoulders."""
+    return [cloth("box", color, (0, -t[1] * 0.2, 0), (t[0] * 0.92, t[1] * 0.6, t[2])),
+            cloth("capsule", color, (0, t[1] * 0.12, 0), (t[0], t[1] * 0.7, t[2]))]
+
+
 def crone_clothes(f):
     """A bodice under a shawl with a point down the back over the hump, a bell skirt with a torn hem,
     and a stained apron."""
     t = f["torso"]
     torso = [
-        cloth("box", f["cloth"], (0, 0, 0), t),
+        *trunk(f["cloth"], t),
         mesh("sphere", f["shawl"], (0, t[1] * 0.22, -t[2] * 0.3), (t[0] * 0.85, t[1] * 0.55, t[2] * 0.95)),
         cloth("sphere", f["shawl"], (0, t[1] * 0.3, -0.01), (t[0] + 0.16, t[1] * 0.5, t[2] + 0.16)),
         cloth("box", f["shawl"], (0, t[1] * 0.02, -(t[2] / 2 + 0.05)), (0.3, 0.3, 0.02), (0, 0, 45)),
@@ -176,7 +184,7 @@ def elder_clothes(f):
     """A long black coat over a dirty shirt, its tails flaring to a torn hem below the knees."""
     t = f["torso"]
     torso = [
-        cloth("box", f["shawl"], (0, 0, 0), t),
+        *trunk(f["shawl"], t),
         cloth("box", f["shirt"], (0, t[1] * 0.2, t[2] / 2 + 0.004), (0.13, t[1] * 0.55, 0.01)),
         mesh("sphere", f["shawl"], (0, t[1] * 0.3, -t[2] * 0.35), (t[0] * 0.7, t[1] * 0.4, t[2] * 0.6)),
     ]
@@ -189,7 +197,7 @@ def elder_clothes(f):
 
 def leg(f, name, x):
     """A leg from the hip down, with the foot the footsteps sound from."""
-    shoe = mesh("box", f["shoes"], (0, 0, 0.05), (f["legWidth"] * 1.05, 0.07, f["legWidth"] * 2.0))
+    shoe = mesh("box", f["feet"], (0, 0, 0.05), (f["legWidth"] * 1.05, 0.07, f["legWidth"] * 2.0))
     return node(name, (x, f["hip"], 0), None, None, None, [
         cloth("capsule", f["cloth"], (0, -f["leg"] / 2, 0), (f["legWidth"], f["leg"], f["legWidth"])),
         node("Foot", (0, -f["leg"] + 0.035, 0), None, None, None, [shoe]),

@@ -2,7 +2,8 @@
 // picture of it.
 //   enemyshot --shot NAME --out FILE.jpg [--size WxH] [--seed N]
 // crone, elder: the enemy standing under the hall lamp; crone-far, elder-far: the enemy under the
-// porch lamp seen by the player ten metres out on the drive; ragdoll: the Elder knocked down on the
+// porch lamp seen by the player ten metres out on the drive; crone-walk, elder-walk: the enemy
+// walking down the hall towards the hall view; ragdoll: the Elder knocked down on the
 // stairs; kill: a catch in the hall, 3 s into the kill cutscene; lifeloss: the screen that follows;
 // burning: the Crone under a fire bottle's debuff; smoke: a smoke bomb gone off in the hall;
 // tripwire: a stretch bomb laid in the hall; craft: the crafting screen at the vice, a recipe ready.
@@ -16,6 +17,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Settings.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/Instantiate.h"
@@ -68,6 +70,18 @@ void PlacePlayer(glm::vec3 at) {
     controller->setEnabled(false);
     player->transform().setPosition(at);
     controller->setEnabled(true);
+}
+
+// The enemy walks from `from` to `to` as a waypoint of its patrol would send it.
+void Walk(engine::Scene& scene, const std::string& name, glm::vec3 from, glm::vec3 to) {
+    game::BotController* bot = Enemy(scene, name);
+    auto* agent = bot ? bot->gameObject().GetComponent<engine::NavMeshAgent>() : nullptr;
+    if (!agent) return;
+    bot->TeleportTo(from);
+    bot->_GoTo = to;
+    bot->_State = 1;
+    bot->_timerState1 = 2.0f;
+    agent->SetDestination(to);
 }
 
 // The player out on the drive, ten metres from the porch lamp, looking at the front door.
@@ -131,6 +145,10 @@ std::vector<std::pair<std::string, Shot>> Shots() {
               Pose(s, "Elder", {0.0f, 0.3f, -8.2f}, 175);
               OnTheDrive();
           }}},
+        {"crone-walk",
+         {"ghost", true, 2.0, 4.3, [](engine::Scene& s) { Walk(s, "Crone", {0.3f, 0.3f, 3.0f}, {0.3f, 0.3f, -5.0f}); }}},
+        {"elder-walk",
+         {"ghost", true, 2.0, 4.2, [](engine::Scene& s) { Walk(s, "Elder", {0.4f, 0.3f, 3.0f}, {0.4f, 0.3f, -5.0f}); }}},
         {"ragdoll",
          {"ghost", true, 2.0, 5.5,
           [](engine::Scene& s) {
@@ -161,8 +179,8 @@ std::vector<std::pair<std::string, Shot>> Shots() {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: enemyshot --shot crone|elder|crone-far|elder-far|ragdoll|kill|lifeloss|burning|smoke|"
-                 "tripwire|craft --out FILE.jpg [--size WxH]\n");
+                 "usage: enemyshot --shot crone|elder|crone-far|elder-far|crone-walk|elder-walk|ragdoll|kill|"
+                 "lifeloss|burning|smoke|tripwire|craft --out FILE.jpg [--size WxH]\n");
     return 2;
 }
 
