@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 
 #include <fmt/format.h>
@@ -119,9 +120,11 @@ private:
     std::string Gather(const std::vector<ClearStep>& steps);
     std::string Finish(const ClearStep& step);
 
-    bool Carried(const std::string& item) const;
-    // Walks to the nearest item of that name lying in the level and takes it with the use key.
-    std::string Take(const std::string& item);
+    // How many of `item` the player holds, in hand and in the backpack.
+    int Carried(const std::string& item) const;
+    // Unless `count` of `item` are carried, walks to the nearest one lying in the level and takes it
+    // with the use key.
+    std::string Take(const std::string& item, int count = 1);
     // Goes into the shrine for an item that lies there, then out again past its candles.
     std::string TakeFromShrine(engine::GameObject& item);
     std::string LeaveShrine();
@@ -246,6 +249,15 @@ ShkaffHide* Autoplayer::SafeWardrobe(const std::vector<Enemy>& enemies) {
         const engine::NavPath path = walker_->PathTo(wardrobe->transform().position());
         if (path.status != engine::NavPathStatus::Complete || path.length() >= shortest) continue;
         if (HeadStart(path, enemies, 0.0f, kEnterSeconds) < kSafeLead) continue;
+        // A wardrobe refuses a player an enemy has just seen: one that tracks the player follows them
+        // there, and must not have them in sight by the time they step in.
+        const glm::vec3 eye = path.corners.back() + glm::vec3(0.0f, 1.35f, 0.0f);
+        const float seconds = path.length() / kPlayerSpeed + kEnterSeconds;
+        if (std::any_of(enemies.begin(), enemies.end(), [&](const Enemy& e) {
+                return e.tracking &&
+                       InEnemySight(e, eye, EnemyAhead(e, path.corners.back(), e.speed * seconds));
+            }))
+            continue;
         shortest = path.length();
         best = wardrobe;
     }
@@ -262,7 +274,7 @@ glm::vec3 Autoplayer::FleePoint(const std::vector<Enemy>& enemies) {
         }
     }
     const std::vector<ShkaffHide*> wardrobes = engine_.scene().FindObjectsOfType<ShkaffHide>();
-    for (const ShkaffHide* wardrobe : wardrobes) candidates.push_back(wardrobe->transform().position());
+    for (ShkaffHide* wardrobe : wardrobes) candidates.push_back(wardrobe->transform().position());
     glm::vec3 best = at;
     float bestScore = -std::numeric_limits<float>::max();
     for (const glm::vec3& candidate : candidates) {
@@ -280,7 +292,8 @@ glm::vec3 Autoplayer::FleePoint(const std::vector<Enemy>& enemies) {
                          [&](const Enemy& e) { return InEnemySight(e, eye); }))
             score += 3.0f;
         float nearest = std::numeric_limits<float>::max();
-        for (const ShkaffHide* wardrobe : wardrobes) {
+        for (ShkaffHide* wardrobe : wardrobes) {
+            if (std::find(refused_.begin(), refused_.end(), wardrobe) != refused_.end()) continue;
             const engine::NavPath way = walker_->PathBetween(end, wardrobe->transform().position());
             if (way.status == engine::NavPathStatus::Complete) nearest = std::min(nearest, way.length());
         }
@@ -298,7 +311,10 @@ bool Autoplayer::HideIn(ShkaffHide& wardrobe) {
                     wardrobe.gameObject().transform().parent()
                         ? wardrobe.gameObject().transform().parent()->gameObject().name()
                         : wardrobe.gameObject().name());
-    if (!walker_->UseAt(wardrobe.gameObject()).empty() || state() != PlayerStateConstants::Hide) {
+    if (const std::string failure = walker_->UseAt(wardrobe.gameObject());
+        !failure.empty() || state() != PlayerStateConstants::Hide) {
+        engine::LogInfo("Autoplay", "{} at {:.1f} s: not in the wardrobe: {}", script_.name, gameSeconds(),
+                        failure.empty() ? "an enemy saw the player" : failure);
         refused_.push_back(&wardrobe);
         return false;
     }
@@ -378,13 +394,15 @@ std::string Autoplayer::Play() {
 }
 
 std::string Autoplayer::Gather(const std::vector<ClearStep>& steps) {
+    // Two boards for two gaps: as many of a kind as the uses ahead take.
+    std::map<std::string, int> needed;
     for (const ClearStep& step : steps) {
         if (bot_->Done(step)) continue;
         for (const std::string& item : step.backpack) {
-            if (std::string failure = Take(item); !failure.empty()) return failure;
+            if (std::string failure = Take(item, ++needed[item]); !failure.empty()) return failure;
         }
         if (step.item.empty()) continue;
-        if (std::string failure = Take(step.item); !failure.empty()) return failure;
+        if (std::string failure = Take(step.item, ++needed[step.item]); !failure.empty()) return failure;
     }
     return {};
 }
@@ -421,14 +439,13 @@ std::string Autoplayer::Finish(const ClearStep& step) {
     return {};
 }
 
-bool Autoplayer::Carried(const std::string& item) const {
-    if (VariblesGlobal::_ItemInHand == item) return true;
+int Autoplayer::Carried(const std::string& item) const {
     const BackpackManager* backpack = BackpackManager::instance.get();
-    return backpack && backpack->GetItemCount(item) > 0;
+    return (VariblesGlobal::_ItemInHand == item ? 1 : 0) + (backpack ? backpack->GetItemCount(item) : 0);
 }
 
-std::string Autoplayer::Take(const std::string& item) {
-    if (Carried(item)) return {};
+std::string Autoplayer::Take(const std::string& item, int count) {
+    if (Carried(item) >= count) return {};
     engine::GameObject* nearest = nullptr;
     float shortest = std::numeric_limits<float>::max();
     for (engine::Component* found : engine_.scene().FindObjectsOfClass(item)) {
@@ -447,7 +464,7 @@ std::string Autoplayer::Take(const std::string& item) {
     if (shrine_ && !walker_->Reaches(at)) return TakeFromShrine(*nearest);
     if (std::string failure = walker_->UseAt(*nearest); !failure.empty()) return failure;
     walker_->Wait(0.2f);
-    return Carried(item) ? "" : fmt::format("using {} did not take it", item);
+    return Carried(item) >= count ? "" : fmt::format("using {} did not take it", item);
 }
 
 std::string Autoplayer::TakeFromShrine(engine::GameObject& item) {

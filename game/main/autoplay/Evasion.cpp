@@ -70,9 +70,12 @@ float EnemyWalk(const Enemy& enemy, glm::vec3 point) {
 }
 
 bool InEnemySight(const Enemy& enemy, glm::vec3 eye) {
+    return InEnemySight(enemy, eye, enemy.position);
+}
+
+bool InEnemySight(const Enemy& enemy, glm::vec3 eye, glm::vec3 from) {
     const engine::GameObject* enemyEye = enemy.bot->_eye.get();
-    const glm::vec3 from =
-        enemyEye ? enemyEye->transform().position() : enemy.position + glm::vec3(0, 1.5f, 0);
+    from += enemyEye ? enemyEye->transform().position() - enemy.position : glm::vec3(0.0f, 1.5f, 0.0f);
     const glm::vec3 d = eye - from;
     const float distance = glm::length(d);
     if (distance < 1e-3f) return true;
@@ -82,6 +85,13 @@ bool InEnemySight(const Enemy& enemy, glm::vec3 eye) {
     if (!hit) return true;
     const engine::GameObject& met = hit->collider->gameObject();
     return met.CompareTag("Player") || met.CompareTag("Enemy");
+}
+
+glm::vec3 EnemyAhead(const Enemy& enemy, glm::vec3 target, float metres) {
+    const engine::NavMeshAgent* agent = enemy.bot->_NavMeshAgent.get();
+    const engine::NavPath path = agent ? agent->CalculatePath(target) : engine::NavPath{};
+    if (path.status == engine::NavPathStatus::Invalid || path.corners.empty()) return enemy.position;
+    return FirstStretch(path, metres).corners.back();
 }
 
 engine::NavPath FirstStretch(const engine::NavPath& path, float metres) {

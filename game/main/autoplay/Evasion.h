@@ -35,8 +35,13 @@ std::vector<Enemy> LiveEnemies(engine::Scene& scene, glm::vec3 player);
 // How far `enemy` must walk to `point` on its own mesh; a large number where it cannot get there.
 float EnemyWalk(const Enemy& enemy, glm::vec3 point);
 
-// True when `enemy` has a clear line from its eye to a player whose eye is at `eye`.
+// True when `enemy` has a clear line from its eye to a player whose eye is at `eye`; with `from`, as
+// if the enemy stood there.
 bool InEnemySight(const Enemy& enemy, glm::vec3 eye);
+bool InEnemySight(const Enemy& enemy, glm::vec3 eye, glm::vec3 from);
+
+// Where `enemy` will stand after walking `metres` along its way to `target`.
+glm::vec3 EnemyAhead(const Enemy& enemy, glm::vec3 target, float metres);
 
 // The start of `path` up to `metres` along it.
 engine::NavPath FirstStretch(const engine::NavPath& path, float metres);
