@@ -41,6 +41,8 @@ constexpr const char* kWin = "win";
 // A task that fails (a catch moved the player, an enemy stood in the way) is tried again from
 // where the player stands, this many times in all.
 constexpr int kTries = 3;
+// ...after shutting the open doors this near (metres).
+constexpr float kCloseDoorsWithin = 6.0f;
 // An enemy that knows where the player is and has this far to walk to them (metres), or any enemy
 // this near, sends the player out of its way.
 constexpr float kTrackedWithin = 16.0f;
@@ -365,7 +367,8 @@ std::string Autoplayer::Attempt(const std::function<std::string()>& task) {
         engine::LogInfo("Autoplay", "{} at {:.1f} s: {}; trying again", script_.name, gameSeconds(), failure);
         walker_->BackOff(0.5f);
         walker_->Wait(2.5f);
-        walker_->Rebake();
+        // An open leaf may stand across the way (the bathroom door swung over the attic stair's foot).
+        walker_->CloseDoorsNear(kCloseDoorsWithin);
     }
     return Ended() ? "" : failure;
 }

@@ -216,6 +216,17 @@ bool Walker::Frame() {
     return true;
 }
 
+std::string Walker::CloseDoorsNear(float metres) {
+    const glm::vec3 at = feet();
+    for (game::Door* door : engine_.scene().FindObjectsOfType<game::Door>()) {
+        if (!door->_Open || door->_Lock || glm::distance(door->transform().position(), at) > metres) continue;
+        if (std::string failure = UseAt(door->gameObject(), true); !failure.empty()) return failure;
+        Wait(0.3f);
+    }
+    Rebake();
+    return {};
+}
+
 void Walker::BackOff(float seconds) {
     engine::Input::SetKey(engine::Key::S, true);
     Wait(seconds);
@@ -265,7 +276,7 @@ std::vector<glm::vec3> Walker::StandPoints(const engine::GameObject& target, glm
     return points;
 }
 
-std::string Walker::UseAt(engine::GameObject& target) {
+std::string Walker::UseAt(engine::GameObject& target, bool closing) {
     const glm::vec3 middle = MiddleOf(target);
     const std::vector<glm::vec3> stands = StandPoints(target, middle);
     std::string failure = fmt::format("no place to use {} at {} from", target.name(), Where(middle));
@@ -273,7 +284,7 @@ std::string Walker::UseAt(engine::GameObject& target) {
         if (failure = WalkTo(stands[i], 0.3f); failure == kStopped) return failure;
         if (!failure.empty()) continue;
         // A door may have been opened with the use key on the way up to it.
-        if (const auto* door = target.GetComponent<game::Door>(); door && door->_Open) return {};
+        if (const auto* door = target.GetComponent<game::Door>(); door && door->_Open && !closing) return {};
         Aim(middle);
         if (Aiming(target)) {
             PressUse();

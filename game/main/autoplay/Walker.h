@@ -54,7 +54,11 @@ public:
 
     // Walks to the nearest place `target` can be reached from, turns the view onto it and presses the use
     // key. Empty when the press was made with the target under the player's aim, else why not.
-    std::string UseAt(engine::GameObject& target);
+    // `closing` a door that stands open presses use at it all the same.
+    std::string UseAt(engine::GameObject& target, bool closing = false);
+    // Shuts the open doors within `metres`, as a player does when an open leaf stands in their way,
+    // and plans afresh. Empty when each was reached and used.
+    std::string CloseDoorsNear(float metres);
     // Steps backwards for `seconds` (out of a corner the capsule is wedged in).
     void BackOff(float seconds);
     // Frames with no input (letting routines and falling things run).
