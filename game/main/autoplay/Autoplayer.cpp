@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 
 #include <fmt/format.h>
@@ -19,6 +20,7 @@
 #include "engine/time/Time.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameConstants.h"
+#include "game/core/Markers.h"
 #include "game/core/VariblesGlobal.h"
 #include "game/danger/CanvasLifeMinus.h"
 #include "game/danger/Hiding.h"
@@ -26,6 +28,7 @@
 #include "game/frontend/CanvasWinWindows.h"
 #include "game/items/BackpackManager.h"
 #include "game/items/CanvasBackPack.h"
+#include "game/main/autoplay/Evasion.h"
 #include "game/main/autoplay/StationBot.h"
 #include "game/main/autoplay/Walker.h"
 #include "game/player/FPSController.h"
@@ -38,13 +41,28 @@ constexpr const char* kWin = "win";
 // A task that fails (a catch moved the player, an enemy stood in the way) is tried again from
 // where the player stands, this many times in all.
 constexpr int kTries = 3;
-// An enemy this close (metres) sends the player into a wardrobe, if one is this near to walk to...
-constexpr float kHideWhenEnemyWithin = 9.0f;
-constexpr float kWardrobeWithin = 12.0f;
-// ...where it waits until every enemy is this far, or this long has passed.
-constexpr float kLeaveWhenEnemiesBeyond = 16.0f;
-constexpr float kLongestHide = 40.0f;
-constexpr float kSameStorey = 2.5f;
+// ...after shutting the open doors this near (metres).
+constexpr float kCloseDoorsWithin = 6.0f;
+// An enemy that knows where the player is and has this far to walk to them (metres), or any enemy
+// this near, sends the player out of its way.
+constexpr float kTrackedWithin = 16.0f;
+constexpr float kNearWithin = 6.0f;
+// The head start (metres) a way must keep over every enemy to be taken: a catch needs 2.
+constexpr float kSafeLead = 3.0f;
+// Seconds from stopping at a wardrobe to being inside it (turning to it, the use key).
+constexpr float kEnterSeconds = 1.5f;
+// Out of the way, a new look at the enemies this often (seconds of walking), a way judged by its
+// first stretch of this many metres...
+constexpr float kFleeLeg = 1.5f;
+constexpr float kFleeStretch = 8.0f;
+// ...for this long at most before the task is taken up again, come what may.
+constexpr double kLongestEvasion = 60.0;
+// Inside a wardrobe it waits until every enemy has this far to walk to it (and as far again as one
+// still tracking the player walks before it gives up), or this long has passed.
+constexpr float kLeaveWhenEnemiesBeyond = 12.0f;
+constexpr float kLongestHide = 120.0f;
+// Tries of one task in which no enemy had to be evaded, and tries in all.
+constexpr int kMostRounds = 12;
 // The corridor outside the shrine's door, and how many rounds of its candles are tried.
 constexpr glm::vec3 kOutsideShrine{1.4f, 3.5f, 5.0f};
 constexpr int kShrineRounds = 8;
@@ -80,11 +98,19 @@ private:
     bool Ended() const;
     bool Lost() const;
     // After a catch the life-loss screen waits for its close button: pressed once it shows. An
-    // enemy coming near sends the player into a wardrobe for a while.
-    void Tend();
-    float NearestEnemy();
-    ShkaffHide* NearestWardrobe();
-    void Hide(ShkaffHide& wardrobe);
+    // enemy coming for the player sends it out of the way first. True when it moved the player.
+    bool Tend();
+    // Logs where a catch happened and where the enemies stood the frame before.
+    void NoteCatch();
+    bool Threatened(const std::vector<Enemy>& enemies);
+    // Out of the enemies' way: into a wardrobe it reaches well before them, or else away along the
+    // way that keeps the largest head start, a short leg at a time, until no enemy comes for it.
+    void Evade();
+    ShkaffHide* SafeWardrobe(const std::vector<Enemy>& enemies);
+    glm::vec3 FleePoint(const std::vector<Enemy>& enemies);
+    // Inside until the enemies are far; false when the wardrobe refused the player.
+    bool HideIn(ShkaffHide& wardrobe);
+    bool SafeToLeave();
     std::string Outcome(const std::string& failure) const;
 
     // Runs `task` until it succeeds, the run ends or the tries run out; its last failure or "".
@@ -96,9 +122,11 @@ private:
     std::string Gather(const std::vector<ClearStep>& steps);
     std::string Finish(const ClearStep& step);
 
-    bool Carried(const std::string& item) const;
-    // Walks to the nearest item of that name lying in the level and takes it with the use key.
-    std::string Take(const std::string& item);
+    // How many of `item` the player holds, in hand and in the backpack.
+    int Carried(const std::string& item) const;
+    // Unless `count` of `item` are carried, walks to the nearest one lying in the level and takes it
+    // with the use key.
+    std::string Take(const std::string& item, int count = 1);
     // Goes into the shrine for an item that lies there, then out again past its candles.
     std::string TakeFromShrine(engine::GameObject& item);
     std::string LeaveShrine();
@@ -113,7 +141,12 @@ private:
     std::unique_ptr<Walker> walker_;
     std::unique_ptr<StationBot> bot_;
     engine::GameObject* shrine_ = nullptr;  // the candle room's entrance zone, kept out of
-    bool hiding_ = false;                   // Tend runs inside the walks it makes itself
+    bool evading_ = false;                  // Tend runs inside the walks it makes itself
+    int evasions_ = 0;
+    std::vector<glm::vec3> waypoints_;  // the enemies' patrol points: places the way away may lead to
+    std::vector<ShkaffHide*> refused_;  // wardrobes that refused the player during this evasion
+    std::string lastState_;
+    std::string lastPicture_;  // where the player and the enemies stood the frame before
     double startTime_ = 0.0;
     std::uint64_t startFrame_ = 0;
 };
@@ -128,7 +161,9 @@ bool Autoplayer::Start() {
     if (!player()) return false;
     walker_ = std::make_unique<Walker>(engine_, *player());
     walker_->StopWhen([this] { return Ended(); });
-    walker_->BeforeEachFrame([this] { Tend(); });
+    walker_->BeforeEachFrame([this] { return Tend(); });
+    for (const PointBot* point : engine_.scene().FindObjectsOfType<PointBot>())
+        waypoints_.push_back(point->transform().position());
     // The shrine shuts in whoever steps in and lights its candles: the way round is the way.
     shrine_ = engine_.scene().Find("CandleRoom/Candles");
     if (shrine_) walker_->Avoid(*shrine_);
@@ -152,61 +187,165 @@ bool Autoplayer::Ended() const {
            gameSeconds() >= kGameSecondsBudget;
 }
 
-void Autoplayer::Tend() {
+void Autoplayer::NoteCatch() {
+    if (state() == PlayerStateConstants::Dead && lastState_ == PlayerStateConstants::Norm)
+        engine::LogInfo("Autoplay", "{} at {:.1f} s: caught by {} {}", script_.name, gameSeconds(),
+                        player()->_WhoKillMe, lastPicture_);
+    lastState_ = state();
+    const glm::vec3 at = walker_->feet();
+    lastPicture_ = fmt::format("at ({:.1f}, {:.1f}, {:.1f})", at.x, at.y, at.z);
+    for (const Enemy& enemy : LiveEnemies(engine_.scene(), at)) {
+        lastPicture_ += fmt::format("; {} at ({:.1f}, {:.1f}, {:.1f}){}", enemy.bot->_Name, enemy.position.x,
+                                    enemy.position.y, enemy.position.z, enemy.tracking ? " tracking" : "");
+    }
+}
+
+bool Autoplayer::Tend() {
+    NoteCatch();
     // Caught: the player is put back at the spawn with the movement keys reset, so W must be let
     // go and pressed again to walk on.
     if (state() == PlayerStateConstants::Dead) engine::Input::SetKey(engine::Key::W, false);
     for (CanvasLifeMinus* screen : engine_.scene().FindObjectsOfType<CanvasLifeMinus>()) {
         if (screen->_Button && screen->_Button->activeInHierarchy()) screen->_Close();
     }
-    // Enemies catch no one in ghost mode.
-    if (hiding_ || VariblesGlobal::_GameMode == GameModeConst::Ghost || state() != PlayerStateConstants::Norm)
-        return;
-    if (NearestEnemy() > kHideWhenEnemyWithin || ShkaffHide::SeenTooRecently()) return;
-    if (ShkaffHide* wardrobe = NearestWardrobe()) Hide(*wardrobe);
+    // A key let go in the frame it went down would be lost: the walks press W themselves, and a use
+    // under way is let finish.
+    if (evading_ || state() != PlayerStateConstants::Norm || engine::Input::GetKey(engine::Key::E))
+        return false;
+    if (!Threatened(LiveEnemies(engine_.scene(), walker_->feet()))) return false;
+    Evade();
+    return true;
 }
 
-float Autoplayer::NearestEnemy() {
-    float nearest = std::numeric_limits<float>::max();
+bool Autoplayer::Threatened(const std::vector<Enemy>& enemies) {
     const glm::vec3 at = walker_->feet();
-    for (const BotController* enemy : engine_.scene().FindObjectsOfType<BotController>()) {
-        const glm::vec3 there = enemy->transform().position();
-        // One on another storey is no danger for now.
-        if (!enemy->isActiveAndEnabled() || std::abs(there.y - at.y) > kSameStorey) continue;
-        nearest = std::min(nearest, glm::distance(there, at));
+    for (const Enemy& enemy : enemies) {
+        const float within = enemy.tracking ? kTrackedWithin : kNearWithin;
+        if (glm::distance(enemy.position, at) < within && EnemyWalk(enemy, at) < within) return true;
     }
-    return nearest;
+    return false;
 }
 
-ShkaffHide* Autoplayer::NearestWardrobe() {
-    ShkaffHide* nearest = nullptr;
-    float shortest = kWardrobeWithin;
+void Autoplayer::Evade() {
+    evading_ = true;
+    ++evasions_;
+    refused_.clear();
+    engine::LogInfo("Autoplay", "{} at {:.1f} s: out of the way {}", script_.name, gameSeconds(),
+                    lastPicture_);
+    for (const double until = gameSeconds() + kLongestEvasion;
+         !Ended() && state() == PlayerStateConstants::Norm && gameSeconds() < until;) {
+        const std::vector<Enemy> enemies = LiveEnemies(engine_.scene(), walker_->feet());
+        if (!Threatened(enemies)) break;
+        if (ShkaffHide* wardrobe = SafeWardrobe(enemies); wardrobe && HideIn(*wardrobe)) continue;
+        walker_->WalkFor(FleePoint(enemies), kFleeLeg);
+    }
+    engine::Input::SetKey(engine::Key::W, false);
+    evading_ = false;
+}
+
+ShkaffHide* Autoplayer::SafeWardrobe(const std::vector<Enemy>& enemies) {
+    ShkaffHide* best = nullptr;
+    float shortest = std::numeric_limits<float>::max();
     for (ShkaffHide* wardrobe : engine_.scene().FindObjectsOfType<ShkaffHide>()) {
+        if (std::find(refused_.begin(), refused_.end(), wardrobe) != refused_.end()) continue;
         const engine::NavPath path = walker_->PathTo(wardrobe->transform().position());
-        if (path.status == engine::NavPathStatus::Complete && path.length() < shortest) {
-            shortest = path.length();
-            nearest = wardrobe;
+        if (path.status != engine::NavPathStatus::Complete || path.length() >= shortest) continue;
+        if (HeadStart(path, enemies, 0.0f, kEnterSeconds) < kSafeLead) continue;
+        // A wardrobe refuses a player an enemy has just seen: one that tracks the player follows them
+        // there, and must not have them in sight by the time they step in.
+        const glm::vec3 eye = path.corners.back() + glm::vec3(0.0f, 1.35f, 0.0f);
+        const float seconds = path.length() / kPlayerSpeed + kEnterSeconds;
+        if (std::any_of(enemies.begin(), enemies.end(), [&](const Enemy& e) {
+                return e.tracking &&
+                       InEnemySight(e, eye, EnemyAhead(e, path.corners.back(), e.speed * seconds));
+            }))
+            continue;
+        shortest = path.length();
+        best = wardrobe;
+    }
+    return best;
+}
+
+glm::vec3 Autoplayer::FleePoint(const std::vector<Enemy>& enemies) {
+    const glm::vec3 at = walker_->feet();
+    std::vector<glm::vec3> candidates = waypoints_;
+    for (float radius : {5.0f, 10.0f}) {
+        for (int i = 0; i < 12; ++i) {
+            const float a = glm::radians(30.0f * static_cast<float>(i));
+            candidates.push_back(at + glm::vec3(radius * std::sin(a), 0.0f, radius * std::cos(a)));
         }
     }
-    return nearest;
+    const std::vector<ShkaffHide*> wardrobes = engine_.scene().FindObjectsOfType<ShkaffHide>();
+    for (ShkaffHide* wardrobe : wardrobes) candidates.push_back(wardrobe->transform().position());
+    glm::vec3 best = at;
+    float bestScore = -std::numeric_limits<float>::max();
+    for (const glm::vec3& candidate : candidates) {
+        const engine::NavPath path = walker_->PathTo(candidate);
+        if (path.status == engine::NavPathStatus::Invalid || path.corners.size() < 2) continue;
+        if (path.length() < 3.0f) continue;
+        const engine::NavPath leg = FirstStretch(path, kFleeStretch);
+        const glm::vec3 end = leg.corners.back();
+        // The head start kept along the stretch walked before the next look (more than the safe one
+        // buys nothing), more for an end out of every enemy's sight, where one that tracks the player
+        // soon loses it, and a way that leads nearer a wardrobe.
+        float score = std::min(HeadStart(leg, enemies, 0.0f, 0.0f), kSafeLead * 2.0f);
+        const glm::vec3 eye = end + glm::vec3(0.0f, 1.35f, 0.0f);
+        if (std::none_of(enemies.begin(), enemies.end(),
+                         [&](const Enemy& e) { return InEnemySight(e, eye); }))
+            score += 3.0f;
+        float nearest = std::numeric_limits<float>::max();
+        for (ShkaffHide* wardrobe : wardrobes) {
+            if (std::find(refused_.begin(), refused_.end(), wardrobe) != refused_.end()) continue;
+            const engine::NavPath way = walker_->PathBetween(end, wardrobe->transform().position());
+            if (way.status == engine::NavPathStatus::Complete) nearest = std::min(nearest, way.length());
+        }
+        if (nearest < std::numeric_limits<float>::max()) score -= 0.1f * nearest;
+        if (score > bestScore) {
+            bestScore = score;
+            best = end;
+        }
+    }
+    return best;
 }
 
-void Autoplayer::Hide(ShkaffHide& wardrobe) {
-    hiding_ = true;
-    engine::Input::SetKey(engine::Key::W, false);
-    engine::LogInfo("Autoplay", "{} at {:.1f} s: an enemy {:.1f} m away, hiding", script_.name, gameSeconds(),
-                    NearestEnemy());
-    if (walker_->UseAt(wardrobe.gameObject()).empty() && state() == PlayerStateConstants::Hide) {
-        for (float waited = 0.0f;
-             waited < kLongestHide && NearestEnemy() < kLeaveWhenEnemiesBeyond && !Ended(); waited += 0.5f)
-            walker_->Wait(0.5f);
-        // Out again with the use key.
-        engine::Input::SetKey(engine::Key::E, true);
-        walker_->Wait(Walker::kFrame);
-        engine::Input::SetKey(engine::Key::E, false);
-        walker_->Wait(0.5f);
+bool Autoplayer::HideIn(ShkaffHide& wardrobe) {
+    engine::LogInfo("Autoplay", "{} at {:.1f} s: to the wardrobe {}", script_.name, gameSeconds(),
+                    wardrobe.gameObject().transform().parent()
+                        ? wardrobe.gameObject().transform().parent()->gameObject().name()
+                        : wardrobe.gameObject().name());
+    if (const std::string failure = walker_->UseAt(wardrobe.gameObject());
+        !failure.empty() || state() != PlayerStateConstants::Hide) {
+        engine::LogInfo("Autoplay", "{} at {:.1f} s: not in the wardrobe: {}", script_.name, gameSeconds(),
+                        failure.empty() ? "an enemy saw the player" : failure);
+        refused_.push_back(&wardrobe);
+        return false;
     }
-    hiding_ = false;
+    walker_->Wait(2.0f);
+    for (float waited = 0.0f; waited < kLongestHide && !SafeToLeave() && !Ended(); waited += 0.5f)
+        walker_->Wait(0.5f);
+    // Out again with the use key.
+    engine::Input::SetKey(engine::Key::E, true);
+    walker_->Wait(Walker::kFrame);
+    engine::Input::SetKey(engine::Key::E, false);
+    walker_->Wait(0.5f);
+    return true;
+}
+
+bool Autoplayer::SafeToLeave() {
+    const glm::vec3 at = walker_->feet();
+    for (const Enemy& enemy : LiveEnemies(engine_.scene(), at)) {
+        // One that still tracks the player walks straight for them once they are out, until it has
+        // gone without a sight of them for its threshold.
+        const BotController& bot = *enemy.bot;
+        const float homing =
+            bot._isPlayerVisible
+                ? enemy.speed * std::max(0.0f, bot._playerVisibilityThreshold - bot._playerVisibilityTimer)
+                : 0.0f;
+        if (glm::distance(bot._GoTo, at) < kNearWithin ||
+            EnemyWalk(enemy, at) < kLeaveWhenEnemiesBeyond + homing)
+            return false;
+    }
+    return true;
 }
 
 std::string Autoplayer::Outcome(const std::string& failure) const {
@@ -219,13 +358,17 @@ std::string Autoplayer::Outcome(const std::string& failure) const {
 
 std::string Autoplayer::Attempt(const std::function<std::string()>& task) {
     std::string failure;
-    for (int i = 0; i < kTries && !Ended(); ++i) {
+    for (int i = 0, round = 0; i < kTries && round < kMostRounds && !Ended(); ++round) {
+        const int evasions = evasions_;
         if (failure = task(); failure.empty()) return {};
         if (Ended()) break;
+        // A task broken off to get out of an enemy's way has not failed.
+        if (evasions_ == evasions) ++i;
         engine::LogInfo("Autoplay", "{} at {:.1f} s: {}; trying again", script_.name, gameSeconds(), failure);
         walker_->BackOff(0.5f);
         walker_->Wait(2.5f);
-        walker_->Rebake();
+        // An open leaf may stand across the way (the bathroom door swung over the attic stair's foot).
+        walker_->CloseDoorsNear(kCloseDoorsWithin);
     }
     return Ended() ? "" : failure;
 }
@@ -254,13 +397,15 @@ std::string Autoplayer::Play() {
 }
 
 std::string Autoplayer::Gather(const std::vector<ClearStep>& steps) {
+    // Two boards for two gaps: as many of a kind as the uses ahead take.
+    std::map<std::string, int> needed;
     for (const ClearStep& step : steps) {
         if (bot_->Done(step)) continue;
         for (const std::string& item : step.backpack) {
-            if (std::string failure = Take(item); !failure.empty()) return failure;
+            if (std::string failure = Take(item, ++needed[item]); !failure.empty()) return failure;
         }
         if (step.item.empty()) continue;
-        if (std::string failure = Take(step.item); !failure.empty()) return failure;
+        if (std::string failure = Take(step.item, ++needed[step.item]); !failure.empty()) return failure;
     }
     return {};
 }
@@ -297,14 +442,13 @@ std::string Autoplayer::Finish(const ClearStep& step) {
     return {};
 }
 
-bool Autoplayer::Carried(const std::string& item) const {
-    if (VariblesGlobal::_ItemInHand == item) return true;
+int Autoplayer::Carried(const std::string& item) const {
     const BackpackManager* backpack = BackpackManager::instance.get();
-    return backpack && backpack->GetItemCount(item) > 0;
+    return (VariblesGlobal::_ItemInHand == item ? 1 : 0) + (backpack ? backpack->GetItemCount(item) : 0);
 }
 
-std::string Autoplayer::Take(const std::string& item) {
-    if (Carried(item)) return {};
+std::string Autoplayer::Take(const std::string& item, int count) {
+    if (Carried(item) >= count) return {};
     engine::GameObject* nearest = nullptr;
     float shortest = std::numeric_limits<float>::max();
     for (engine::Component* found : engine_.scene().FindObjectsOfClass(item)) {
@@ -323,7 +467,7 @@ std::string Autoplayer::Take(const std::string& item) {
     if (shrine_ && !walker_->Reaches(at)) return TakeFromShrine(*nearest);
     if (std::string failure = walker_->UseAt(*nearest); !failure.empty()) return failure;
     walker_->Wait(0.2f);
-    return Carried(item) ? "" : fmt::format("using {} did not take it", item);
+    return Carried(item) >= count ? "" : fmt::format("using {} did not take it", item);
 }
 
 std::string Autoplayer::TakeFromShrine(engine::GameObject& item) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,7 @@ bool OpenableDoor(const engine::GameObject& object) {
 }
 
 constexpr const char* kDoorOpened = "door opened";
+constexpr const char* kMovedAside = "moved aside";
 
 // The view's centre: the camera, looking along its forward axis.
 const engine::Transform* View(const game::FPSController& player) {
@@ -103,8 +105,8 @@ glm::vec3 MiddleOf(const engine::GameObject& target) {
 engine::NavGeometry WalkerGeometry(engine::Scene& scene) {
     return SolidGeometry(scene, [](const engine::Collider& c) {
         // Falling things are passing, not standing; moved doors and lids stand where they are.
-        return c.bodyType() == engine::BodyType::Dynamic || Carried(c.gameObject()) || Walking(c.gameObject()) ||
-               OpenableDoor(c.gameObject());
+        return c.bodyType() == engine::BodyType::Dynamic || Carried(c.gameObject()) ||
+               Walking(c.gameObject()) || OpenableDoor(c.gameObject());
     });
 }
 
@@ -137,9 +139,9 @@ void Walker::Rebake() {
     if (mesh_) query_ = std::make_unique<engine::NavQuery>(*mesh_, 65535);
 }
 
-engine::NavPath Walker::PathTo(glm::vec3 target) {
+engine::NavPath Walker::PathBetween(glm::vec3 from, glm::vec3 to) {
     if (!query_) return {};
-    return query_->findPath(feet(), target);
+    return query_->findPath(from, to);
 }
 
 glm::vec3 Walker::feet() const {
@@ -208,10 +210,21 @@ void Walker::PressUse() {
 
 bool Walker::Frame() {
     if (stopped()) return false;
-    if (tend_) tend_();
+    if (tend_ && tend_()) moved_ = true;
     engine_.Frame(kFrame);
     ++frames_;
     return true;
+}
+
+std::string Walker::CloseDoorsNear(float metres) {
+    const glm::vec3 at = feet();
+    for (game::Door* door : engine_.scene().FindObjectsOfType<game::Door>()) {
+        if (!door->_Open || door->_Lock || glm::distance(door->transform().position(), at) > metres) continue;
+        if (std::string failure = UseAt(door->gameObject(), true); !failure.empty()) return failure;
+        Wait(0.3f);
+    }
+    Rebake();
+    return {};
 }
 
 void Walker::BackOff(float seconds) {
@@ -263,7 +276,7 @@ std::vector<glm::vec3> Walker::StandPoints(const engine::GameObject& target, glm
     return points;
 }
 
-std::string Walker::UseAt(engine::GameObject& target) {
+std::string Walker::UseAt(engine::GameObject& target, bool closing) {
     const glm::vec3 middle = MiddleOf(target);
     const std::vector<glm::vec3> stands = StandPoints(target, middle);
     std::string failure = fmt::format("no place to use {} at {} from", target.name(), Where(middle));
@@ -271,7 +284,7 @@ std::string Walker::UseAt(engine::GameObject& target) {
         if (failure = WalkTo(stands[i], 0.3f); failure == kStopped) return failure;
         if (!failure.empty()) continue;
         // A door may have been opened with the use key on the way up to it.
-        if (const auto* door = target.GetComponent<game::Door>(); door && door->_Open) return {};
+        if (const auto* door = target.GetComponent<game::Door>(); door && door->_Open && !closing) return {};
         Aim(middle);
         if (Aiming(target)) {
             PressUse();
@@ -285,13 +298,15 @@ std::string Walker::UseAt(engine::GameObject& target) {
     return failure;
 }
 
-std::string Walker::Follow(const engine::NavPath& path, glm::vec3 target, float tolerance) {
-    const long budget = static_cast<long>(path.length() / 1.5f / kFrame) + 120;
+std::string Walker::Follow(const engine::NavPath& path, glm::vec3 target, float tolerance, long maxFrames) {
+    const long budget = std::min(static_cast<long>(path.length() / 1.5f / kFrame) + 120, maxFrames);
     std::size_t next = 1;
     float best = 1e9f;
     long sinceProgress = 0;
+    moved_ = false;
     for (long frame = 0; frame < budget; ++frame) {
         if (stopped()) return kStopped;
+        if (moved_) return kMovedAside;
         const glm::vec3 at = feet();
         if (Across(at, target) < tolerance && std::abs(at.y - target.y) < 1.2f) return {};
         while (next + 1 < path.corners.size() && Across(at, path.corners[next]) < 0.3f) {
@@ -312,7 +327,7 @@ std::string Walker::Follow(const engine::NavPath& path, glm::vec3 target, float 
             return kDoorOpened;
         }
     }
-    return fmt::format("out of time at {}", Where(feet()));
+    return budget == maxFrames ? "" : fmt::format("out of time at {}", Where(feet()));
 }
 
 std::string Walker::WalkTo(glm::vec3 target, float tolerance) {
@@ -320,7 +335,8 @@ std::string Walker::WalkTo(glm::vec3 target, float tolerance) {
     // A capsule pushed off the planned line, or held up by a body passing in the way, gets a fresh
     // plan from where it stands a moment later; each door opened on the way gets one too.
     // A capsule wedged on a tread or a fallen board, where no plan starts, steps back off it once.
-    for (int attempt = 0, doors = 0, backedOff = 0; attempt < 4 && doors < 12;) {
+    // Stepping aside for an enemy is no failed attempt either.
+    for (int attempt = 0, doors = 0, backedOff = 0, asides = 0; attempt < 4 && doors < 12 && asides < 40;) {
         const engine::NavPath path = PathTo(target);
         if (path.status != engine::NavPathStatus::Complete) {
             failure = fmt::format("no way from {} to {}", Where(feet()), Where(target));
@@ -328,9 +344,11 @@ std::string Walker::WalkTo(glm::vec3 target, float tolerance) {
             BackOff(0.5f);
             continue;
         }
-        failure = Follow(path, target, tolerance);
+        failure = Follow(path, target, tolerance, std::numeric_limits<long>::max());
         if (failure.empty() || failure == kStopped) break;
-        if (failure == kDoorOpened) {
+        if (failure == kMovedAside) {
+            ++asides;
+        } else if (failure == kDoorOpened) {
             ++doors;
             Rebake();
         } else {
@@ -340,6 +358,16 @@ std::string Walker::WalkTo(glm::vec3 target, float tolerance) {
     }
     engine::Input::SetKey(engine::Key::W, false);
     Frame();
+    return failure;
+}
+
+std::string Walker::WalkFor(glm::vec3 target, float seconds) {
+    const engine::NavPath path = PathTo(target);
+    std::string failure = path.status == engine::NavPathStatus::Complete
+                              ? Follow(path, target, 0.6f, static_cast<long>(seconds / kFrame))
+                              : fmt::format("no way from {} to {}", Where(feet()), Where(target));
+    // W stays down: the next leg walks on, and W let go and pressed again before a frame is lost.
+    if (failure == kDoorOpened) failure.clear();
     return failure;
 }
 

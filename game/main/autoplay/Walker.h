@@ -32,24 +32,33 @@ public:
     void StopWhen(std::function<bool()> stop) { stop_ = std::move(stop); }
     static constexpr const char* kStopped = "stopped";
     // Runs before every frame the walker plays: what a player answers whatever they are doing (a
-    // screen that waits for its button).
-    void BeforeEachFrame(std::function<void()> tend) { tend_ = std::move(tend); }
+    // screen that waits for its button, an enemy coming). It answers true when it moved the player
+    // itself: a walk under way then plans afresh from where the player stands.
+    void BeforeEachFrame(std::function<bool()> tend) { tend_ = std::move(tend); }
 
     // Plans around `zone` (its colliders' bounds) from the next bake on: a trap the player keeps out of.
     void Avoid(const engine::GameObject& zone);
     void AvoidNothing() { avoided_.clear(); }
     // Bakes the walker's mesh from the scene's static solid colliders (carried items left out).
     void Rebake();
-    engine::NavPath PathTo(glm::vec3 target);
+    engine::NavPath PathTo(glm::vec3 target) { return PathBetween(feet(), target); }
+    engine::NavPath PathBetween(glm::vec3 from, glm::vec3 to);
     bool Reaches(glm::vec3 target) { return PathTo(target).status == engine::NavPathStatus::Complete; }
 
     // Walks to within `tolerance` metres (across) of `target`. Empty on arrival, else where and why it
     // stopped.
     std::string WalkTo(glm::vec3 target, float tolerance = 0.6f);
+    // Walks towards `target` for at most `seconds`, W left down for a next leg: empty on arrival or
+    // when the time is up, else why it stopped.
+    std::string WalkFor(glm::vec3 target, float seconds);
 
     // Walks to the nearest place `target` can be reached from, turns the view onto it and presses the use
     // key. Empty when the press was made with the target under the player's aim, else why not.
-    std::string UseAt(engine::GameObject& target);
+    // `closing` a door that stands open presses use at it all the same.
+    std::string UseAt(engine::GameObject& target, bool closing = false);
+    // Shuts the open doors within `metres`, as a player does when an open leaf stands in their way,
+    // and plans afresh. Empty when each was reached and used.
+    std::string CloseDoorsNear(float metres);
     // Steps backwards for `seconds` (out of a corner the capsule is wedged in).
     void BackOff(float seconds);
     // Frames with no input (letting routines and falling things run).
@@ -75,14 +84,15 @@ private:
     bool stopped() const { return stop_ && stop_(); }
     // Presses use when a closed door stands in front of the view within reach.
     bool OpenDoorAhead();
-    std::string Follow(const engine::NavPath& path, glm::vec3 target, float tolerance);
+    std::string Follow(const engine::NavPath& path, glm::vec3 target, float tolerance, long maxFrames);
 
     engine::Engine& engine_;
     game::FPSController& player_;
     std::unique_ptr<engine::NavMesh> mesh_;
     std::unique_ptr<engine::NavQuery> query_;
     std::function<bool()> stop_;
-    std::function<void()> tend_;
+    std::function<bool()> tend_;
+    bool moved_ = false;  // the player was moved by the tending since the walk last planned
     std::vector<engine::Aabb> avoided_;
     long frames_ = 0;
     float metres_ = 0.0f;
