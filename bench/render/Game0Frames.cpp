@@ -1,7 +1,8 @@
 // Frames of the real level "Game0" on the renderer, from the player's start view and from every
 // level viewpoint, at quality 0, 2 and 4, next to the floor: a clear and one full-screen textured
 // quad, the least a frame can cost. Run it pinned to two cores, as the target machines are:
-//   LP_NUM_THREADS=2 taskset -c 0,1 build/bench/render/game0_frames [FRAMES]
+//   LP_NUM_THREADS=2 taskset -c 0,1 build/bench/render/game0_frames [FRAMES] [VIEW]
+// VIEW limits the run to the cameras whose name contains it (for profiling one view).
 // Prints one line per view and quality: milliseconds a frame, frames a second, floor frames.
 #include <algorithm>
 #include <chrono>
@@ -86,6 +87,7 @@ void Only(engine::Scene& scene, engine::Camera* on) {
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(3, std::atoi(argv[1])) : 30;
+    const std::string only = argc > 2 ? argv[2] : "";
     auto context = engine::GlContext::Open({engine::WindowMode::Offscreen, kSize, "game0 frames", false});
     if (!context) return 1;
     engine::SetAssetsRoot(HM_TEST_ASSETS_DIR);
@@ -110,6 +112,7 @@ int main(int argc, char** argv) {
     engine::RenderSystem* system = engine.scene().findSystem<engine::RenderSystem>();
     engine::RenderFrame frame;
     for (const auto& [name, camera] : Views(engine.scene())) {
+        if (name.find(only) == std::string::npos) continue;
         Only(engine.scene(), camera);
         engine.Frame(1.0f / 60.0f);
         system->Gather(frame, kSize, resources, 1.0f);
