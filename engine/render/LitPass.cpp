@@ -46,7 +46,7 @@ std::unique_ptr<LitPass::Variant> LitPass::Build(const LitOptions& options) {
 std::unique_ptr<LitPass> LitPass::Create() {
     std::unique_ptr<LitPass> pass(new LitPass);
     // Building the heaviest now tells at once whether the driver takes the shader at all.
-    if (!pass->VariantFor({kMaxLightsPerObject, kMaxDirectionalLights, FogMode::ExponentialSquared, false})) {
+    if (!pass->VariantFor({kMaxLightsPerObject, kMaxDirectionalLights, FogMode::ExponentialSquared, false, true})) {
         return nullptr;
     }
     const ShaderSource depth = DepthShader();
@@ -65,7 +65,8 @@ std::size_t LitPass::Key(const LitOptions& o) {
     const auto lights = static_cast<std::size_t>(std::clamp(o.unlit ? 0 : o.lights, 0, kMaxLightsPerObject));
     const auto suns = static_cast<std::size_t>(std::clamp(o.unlit ? 0 : o.suns, 0, kMaxDirectionalLights));
     const auto fog = static_cast<std::size_t>(o.fog) & 3u;
-    return ((lights * (kMaxDirectionalLights + 1) + suns) * 4 + fog) * 2 + (o.unlit ? 1 : 0);
+    return (((lights * (kMaxDirectionalLights + 1) + suns) * 4 + fog) * 2 + (o.unlit ? 1 : 0)) * 2 +
+           (o.brightness ? 1 : 0);
 }
 
 LitPass::Variant* LitPass::VariantFor(const LitOptions& options) {
@@ -198,6 +199,7 @@ int LitPass::Draw(const ViewContext& view, const RenderFrame& frame, const DrawL
 
     // Runs of one mesh, one material and one light count become one draw.
     const int suns = static_cast<int>(list.lights.suns.size());
+    const bool brightness = BrightnessBias(frame.post) != 0.0f;
     int draws = 0;
     for (std::size_t first = 0; first < items.size();) {
         const DrawItem& head = frame.items[static_cast<std::size_t>(items[first].item)];
@@ -211,7 +213,7 @@ int LitPass::Draw(const ViewContext& view, const RenderFrame& frame, const DrawL
             }
             ++end;
         }
-        Variant* v = VariantFor({lightCount, suns, frame.fog.mode, head.material.unlit});
+        Variant* v = VariantFor({lightCount, suns, frame.fog.mode, head.material.unlit, brightness});
         if (v) {
             Prepare(*v, view, frame, list.lights);
             const GpuMesh* mesh = meshes.Get(head.mesh);

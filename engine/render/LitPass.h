@@ -54,7 +54,7 @@ private:
     void PointInstancesAt(std::size_t first) const;
     void UploadInstances(const RenderFrame& frame, std::span<const VisibleItem> items);
 
-    static constexpr std::size_t kVariants = 2 * (kMaxLightsPerObject + 1) * (kMaxDirectionalLights + 1) * 4;
+    static constexpr std::size_t kVariants = 4 * (kMaxLightsPerObject + 1) * (kMaxDirectionalLights + 1) * 4;
     std::unique_ptr<Variant> variants_[kVariants];  // by Key, built on first use
     int drawCount_ = 0;                             // Draw calls so far, to tell them apart
     std::unique_ptr<ShaderProgram> depth_;

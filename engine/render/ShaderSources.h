@@ -26,6 +26,7 @@ struct LitOptions {
     int suns = 0;    // directional lights, 0..kMaxDirectionalLights
     FogMode fog = FogMode::Off;
     bool unlit = false;  // texture and colour as they are: no lights, no ambient
+    bool brightness = false;  // applies the player's brightness curve (off while it is 1)
 };
 
 ShaderSource LitShader(const LitOptions& options);
