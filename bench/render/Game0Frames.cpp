@@ -106,6 +106,10 @@ int main(int argc, char** argv) {
     game::EventManager::TriggerEvent("PromoEnd");
     for (int i = 0; i < 60; ++i) engine.Frame(1.0f / 60.0f);
 
+    // The floor is drawn at the screen's full size whatever the level's render scale.
+    engine::QualitySettings full = engine::QualityForLevel(2);
+    full.renderScale = 1.0f;
+    renderer->SetQuality(full);
     const double floorMs = MedianMs(*renderer, FloorFrame(*renderer), frames);
     std::printf("floor (clear + full-screen textured quad): %.2f ms, %.0f fps\n", floorMs, 1000.0 / floorMs);
     std::printf("%-22s %7s %9s %7s %12s %6s\n", "view", "quality", "ms/frame", "fps", "floor frames", "draws");

@@ -174,9 +174,9 @@ int LitPass::DrawDepth(const ViewContext& view, const RenderFrame& frame, std::s
     int draws = 0;
     // Runs of one mesh become one draw: materials do not matter to depth.
     for (std::size_t first = 0; first < items.size();) {
-        const MeshId mesh = frame.items[static_cast<std::size_t>(items[first].item)].mesh;
+        const MeshId mesh = items[first].mesh;
         std::size_t end = first + 1;
-        while (end < items.size() && frame.items[static_cast<std::size_t>(items[end].item)].mesh == mesh) ++end;
+        while (end < items.size() && items[end].mesh == mesh) ++end;
         const GpuMesh* gpu = meshes.Get(mesh);
         glBindVertexArray(gpu->vertexArray);
         PointInstancesAt(first);
@@ -207,7 +207,7 @@ int LitPass::Draw(const ViewContext& view, const RenderFrame& frame, const DrawL
         std::size_t end = first + 1;
         while (end < items.size()) {
             const DrawItem& next = frame.items[static_cast<std::size_t>(items[end].item)];
-            if (!(next.mesh == head.mesh) || !SameMaterial(next.material, head.material) ||
+            if (!(items[end].mesh == items[first].mesh) || !SameMaterial(next.material, head.material) ||
                 items[end].lightCount != lightCount) {
                 break;
             }
@@ -216,7 +216,7 @@ int LitPass::Draw(const ViewContext& view, const RenderFrame& frame, const DrawL
         Variant* v = VariantFor({lightCount, suns, frame.fog.mode, head.material.unlit, brightness});
         if (v) {
             Prepare(*v, view, frame, list.lights);
-            const GpuMesh* mesh = meshes.Get(head.mesh);
+            const GpuMesh* mesh = meshes.Get(items[first].mesh);
             UploadMaterial(*v, head.material, textures);
             glBindVertexArray(mesh->vertexArray);
             PointInstancesAt(first);

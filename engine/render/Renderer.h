@@ -51,6 +51,8 @@ public:
 
     // Takes effect at once: buffers are remade now, not at the next frame.
     void SetQuality(int level);
+    // A level's settings changed by hand (benchmarks, tests).
+    void SetQuality(const QualitySettings& settings);
     const QualitySettings& quality() const { return quality_; }
     // Pixels the scene is drawn at: the output size times the render scale.
     glm::ivec2 sceneSize() const;
