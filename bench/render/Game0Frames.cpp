@@ -42,7 +42,8 @@ double MedianMs(engine::Renderer& renderer, const engine::RenderFrame& frame, in
         const auto begin = std::chrono::steady_clock::now();
         renderer.Render(frame, kSize);
         glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
     }
     std::nth_element(ms.begin(), ms.begin() + static_cast<long>(ms.size() / 2), ms.end());
     return ms[ms.size() / 2];
@@ -112,7 +113,8 @@ int main(int argc, char** argv) {
     renderer->SetQuality(full);
     const double floorMs = MedianMs(*renderer, FloorFrame(*renderer), frames);
     std::printf("floor (clear + full-screen textured quad): %.2f ms, %.0f fps\n", floorMs, 1000.0 / floorMs);
-    std::printf("%-22s %7s %9s %7s %12s %6s\n", "view", "quality", "ms/frame", "fps", "floor frames", "draws");
+    std::printf("%-22s %7s %9s %7s %12s %6s\n", "view", "quality", "ms/frame", "fps", "floor frames",
+                "draws");
     engine::RenderSystem* system = engine.scene().findSystem<engine::RenderSystem>();
     engine::RenderFrame frame;
     for (const auto& [name, camera] : Views(engine.scene())) {
@@ -123,8 +125,8 @@ int main(int argc, char** argv) {
         for (int quality : {0, 2, 4}) {
             renderer->SetQuality(quality);
             const double ms = MedianMs(*renderer, frame, frames);
-            std::printf("%-22s %7d %9.2f %7.1f %12.2f %6d\n", name.c_str(), quality, ms, 1000.0 / ms, ms / floorMs,
-                        renderer->stats().drawCalls);
+            std::printf("%-22s %7d %9.2f %7.1f %12.2f %6d\n", name.c_str(), quality, ms, 1000.0 / ms,
+                        ms / floorMs, renderer->stats().drawCalls);
         }
     }
     return 0;

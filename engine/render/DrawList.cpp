@@ -62,6 +62,13 @@ std::uint64_t MaterialKey(const Material& m) {
     return h;
 }
 
+// The lit shader is built for even light counts only: with no shader cache each build costs a
+// software rasteriser a few hundred milliseconds of compiling, more than a dark light costs to shade.
+void PadToEvenLights(VisibleItem& visible) {
+    if (visible.lightCount % 2 == 0) return;
+    visible.lights[static_cast<std::size_t>(visible.lightCount++)] = kDarkLight;
+}
+
 // The radius on screen as a fraction of half its height; anything around the camera counts as huge.
 float ScreenSize(const BoundingSphere& bounds, float depth, const glm::mat4& projection) {
     if (depth <= bounds.radius) return 1e6f;
@@ -95,6 +102,7 @@ void BuildDrawList(const RenderFrame& frame, const CameraView& camera, const Mes
         if (!item.material.unlit) {
             visible.lightCount =
                 SelectLights(out.lights.local, bounds, item.layer, maxLights, visible.lights);
+            PadToEvenLights(visible);
         }
         (item.material.transparent ? out.transparent : out.opaque).push_back(visible);
         if (!item.material.transparent && size > kOccluderSize) out.occluders.push_back(visible);

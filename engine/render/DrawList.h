@@ -12,12 +12,15 @@
 
 namespace engine {
 
+// The index of a light that gives nothing, which pads a list of lights (see BuildDrawList).
+inline constexpr int kDarkLight = kMaxFrameLights;
+
 struct VisibleItem {
     int item = 0;        // index into RenderFrame::items
     MeshId mesh;         // the item's mesh, or its plainer stand-in when it is small on screen
     float depth = 0.0f;  // distance from the camera to the item's bounds centre
-    int lightCount = 0;
-    std::array<int, kMaxLightsPerObject> lights{};  // indices into CameraLights::local
+    int lightCount = 0;  // always even: an odd count is padded with kDarkLight
+    std::array<int, kMaxLightsPerObject> lights{};  // indices into CameraLights::local, or kDarkLight
 };
 
 struct CameraLights {

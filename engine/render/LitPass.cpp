@@ -46,7 +46,8 @@ std::unique_ptr<LitPass::Variant> LitPass::Build(const LitOptions& options) {
 std::unique_ptr<LitPass> LitPass::Create() {
     std::unique_ptr<LitPass> pass(new LitPass);
     // Building the heaviest now tells at once whether the driver takes the shader at all.
-    if (!pass->VariantFor({kMaxLightsPerObject, kMaxDirectionalLights, FogMode::ExponentialSquared, false, true})) {
+    if (!pass->VariantFor(
+            {kMaxLightsPerObject, kMaxDirectionalLights, FogMode::ExponentialSquared, false, true})) {
         return nullptr;
     }
     const ShaderSource depth = DepthShader();
@@ -87,8 +88,8 @@ void LitPass::Prepare(Variant& v, const ViewContext& view, const RenderFrame& fr
 }
 
 void LitPass::UploadLights(const Variant& v, const CameraLights& lights) {
-    glm::vec4 posRange[kMaxFrameLights], color[kMaxFrameLights];
-    glm::vec3 dir[kMaxFrameLights];
+    glm::vec4 posRange[kDarkLight + 1], color[kDarkLight + 1];
+    glm::vec3 dir[kDarkLight + 1];
     const auto count = static_cast<int>(lights.local.size());
     for (int i = 0; i < count; ++i) {
         const RenderLight& l = lights.local[static_cast<std::size_t>(i)];
@@ -99,11 +100,15 @@ void LitPass::UploadLights(const Variant& v, const CameraLights& lights) {
         const float length = glm::length(l.direction);
         dir[i] = length > 1e-6f ? l.direction / length : glm::vec3(0.0f, -1.0f, 0.0f);
     }
-    if (count > 0) {
-        glUniform4fv(v.lightPosRange, count, glm::value_ptr(posRange[0]));
-        glUniform4fv(v.lightColor, count, glm::value_ptr(color[0]));
-        glUniform3fv(v.lightDir, count, glm::value_ptr(dir[0]));
+    // Unused slots and the dark light that pads light lists: black, reaching a millimetre.
+    for (int i = count; i <= kDarkLight; ++i) {
+        posRange[i] = glm::vec4(0.0f, 0.0f, 0.0f, 1e-3f);
+        color[i] = glm::vec4(0.0f, 0.0f, 0.0f, -2.0f);
+        dir[i] = glm::vec3(0.0f, -1.0f, 0.0f);
     }
+    glUniform4fv(v.lightPosRange, kDarkLight + 1, glm::value_ptr(posRange[0]));
+    glUniform4fv(v.lightColor, kDarkLight + 1, glm::value_ptr(color[0]));
+    glUniform3fv(v.lightDir, kDarkLight + 1, glm::value_ptr(dir[0]));
     glm::vec3 sunDir[kMaxDirectionalLights], sunColor[kMaxDirectionalLights];
     const auto suns = static_cast<int>(lights.suns.size());
     for (int i = 0; i < suns; ++i) {

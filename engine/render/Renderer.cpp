@@ -6,8 +6,8 @@
 #include <epoxy/gl.h>
 
 #include "engine/log/Log.h"
-#include "engine/render/GlContext.h"
 #include "engine/render/BackgroundPass.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/LinePass.h"
 #include "engine/render/LitPass.h"
 #include "engine/render/ParticlePass.h"

@@ -27,7 +27,7 @@ class UpscalePass;
 struct RendererOptions {
     std::filesystem::path textureRecipes;  // folder of <name>.json texture recipes
     int quality = 2;
-    std::filesystem::path textureCache;    // where painted textures are kept between runs; none: not kept
+    std::filesystem::path textureCache;  // where painted textures are kept between runs; none: not kept
 };
 
 struct RenderStats {

@@ -100,9 +100,10 @@ out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUv;
 #if LIGHTS > 0
-uniform vec4 uLightPosRange[MAX_LIGHTS];  // position, range
-uniform vec4 uLightColor[MAX_LIGHTS];     // colour * intensity, cosine of the half cone (-2: all round)
-uniform vec3 uLightDir[MAX_LIGHTS];       // travel direction
+// The frame's lights, and after them (at MAX_LIGHTS) a black one that pads an object's list.
+uniform vec4 uLightPosRange[MAX_LIGHTS + 1];  // position, range
+uniform vec4 uLightColor[MAX_LIGHTS + 1];     // colour * intensity, cosine of the half cone (-2: all round)
+uniform vec3 uLightDir[MAX_LIGHTS + 1];       // travel direction
 // The object's own lights, looked up once per vertex rather than once per pixel.
 flat out vec4 vLightPos[LIGHTS];   // position, 1 / range^2
 flat out vec4 vLightColor[LIGHTS];
@@ -119,7 +120,7 @@ void main() {
 #if LIGHTS > 0
     for (int i = 0; i < LIGHTS; ++i) {
         int k = i < 4 ? aLights0[i] : aLights1[i - 4];
-        k = clamp(k, 0, MAX_LIGHTS - 1);
+        k = clamp(k, 0, MAX_LIGHTS);
         vLightPos[i] = vec4(uLightPosRange[k].xyz, 1.0 / (uLightPosRange[k].w * uLightPosRange[k].w));
         vLightColor[i] = uLightColor[k];
         float outer = uLightColor[k].w;

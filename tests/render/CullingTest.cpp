@@ -182,5 +182,21 @@ TEST_F(DrawListTest, QualityLimitsLightsPerObject) {
     }
 }
 
+TEST_F(DrawListTest, OddLightCountsArePaddedWithTheDarkLight) {
+    Add({0, 0, 5}, 0);
+    for (int reaching : {0, 1, 2, 3}) {
+        frame.lights.clear();
+        for (int i = 0; i < reaching; ++i) frame.lights.push_back(Point({0.1f * i, 1, 5}, 1.0f, 10.0f));
+        BuildDrawList(frame, camera, shapes, QualityForLevel(2), list);
+        ASSERT_EQ(list.opaque.size(), 1u);
+        const VisibleItem& v = list.opaque[0];
+        EXPECT_EQ(v.lightCount, reaching + reaching % 2) << reaching << " lights";
+        for (int i = 0; i < v.lightCount; ++i) {
+            EXPECT_EQ(v.lights[static_cast<std::size_t>(i)] == kDarkLight, i >= reaching)
+                << reaching << " lights, slot " << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine
