@@ -122,7 +122,7 @@ void LitPass::UploadLights(const Variant& v, const CameraLights& lights) {
     }
 }
 
-void LitPass::UploadMaterial(const Variant& v, const Material& m, const TextureLibrary& textures) {
+void LitPass::UploadMaterial(const Variant& v, const Material& m, TextureLibrary& textures) {
     glBindTexture(GL_TEXTURE_2D, textures.Handle(m.texture));
     glUniform4fv(v.color, 1, glm::value_ptr(m.color));
     glUniform2fv(v.tiling, 1, glm::value_ptr(m.tiling));
@@ -196,7 +196,7 @@ int LitPass::DrawDepth(const ViewContext& view, const RenderFrame& frame, std::s
 
 int LitPass::Draw(const ViewContext& view, const RenderFrame& frame, const DrawList& list,
                   std::span<const VisibleItem> items, const MeshLibrary& meshes,
-                  const TextureLibrary& textures) {
+                  TextureLibrary& textures) {
     if (items.empty()) return 0;
     ++drawCount_;
     UploadInstances(frame, items);
