@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
     auto context = engine::GlContext::Open({engine::WindowMode::Offscreen, kSize, "game0 frames", false});
     if (!context) return 1;
     engine::SetAssetsRoot(HM_TEST_ASSETS_DIR);
+    engine::SetGeneratedAssetsRoot(HM_GENERATED_DIR);  // the level is written at build time
     engine::Settings::LoadFile(engine::AssetsRoot() / "settings.json");
     game::LoadProjectTables(engine::AssetsRoot());
     game::SetupGame::EnsureInitialized();
