@@ -1,7 +1,8 @@
 // Frames of the real level "Game0" on the renderer, from the player's start view and from every
 // level viewpoint, at quality 0, 2 and 4, next to the floor: a clear and one full-screen textured
 // quad, the least a frame can cost. Run it pinned to two cores, as the target machines are:
-//   LP_NUM_THREADS=2 taskset -c 0,1 build/bench/render/game0_frames [FRAMES]
+//   LP_NUM_THREADS=2 taskset -c 0,1 build/bench/render/game0_frames [FRAMES] [VIEW]
+// VIEW limits the run to the cameras whose name contains it (for profiling one view).
 // Prints one line per view and quality: milliseconds a frame, frames a second, floor frames.
 #include <algorithm>
 #include <chrono>
@@ -41,7 +42,8 @@ double MedianMs(engine::Renderer& renderer, const engine::RenderFrame& frame, in
         const auto begin = std::chrono::steady_clock::now();
         renderer.Render(frame, kSize);
         glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
     }
     std::nth_element(ms.begin(), ms.begin() + static_cast<long>(ms.size() / 2), ms.end());
     return ms[ms.size() / 2];
@@ -86,9 +88,11 @@ void Only(engine::Scene& scene, engine::Camera* on) {
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(3, std::atoi(argv[1])) : 30;
+    const std::string only = argc > 2 ? argv[2] : "";
     auto context = engine::GlContext::Open({engine::WindowMode::Offscreen, kSize, "game0 frames", false});
     if (!context) return 1;
     engine::SetAssetsRoot(HM_TEST_ASSETS_DIR);
+    engine::SetGeneratedAssetsRoot(HM_GENERATED_DIR);  // the level is written at build time
     engine::Settings::LoadFile(engine::AssetsRoot() / "settings.json");
     game::LoadProjectTables(engine::AssetsRoot());
     game::SetupGame::EnsureInitialized();
@@ -104,20 +108,26 @@ int main(int argc, char** argv) {
     game::EventManager::TriggerEvent("PromoEnd");
     for (int i = 0; i < 60; ++i) engine.Frame(1.0f / 60.0f);
 
+    // The floor is drawn at the screen's full size whatever the level's render scale.
+    engine::QualitySettings full = engine::QualityForLevel(2);
+    full.renderScale = 1.0f;
+    renderer->SetQuality(full);
     const double floorMs = MedianMs(*renderer, FloorFrame(*renderer), frames);
     std::printf("floor (clear + full-screen textured quad): %.2f ms, %.0f fps\n", floorMs, 1000.0 / floorMs);
-    std::printf("%-22s %7s %9s %7s %12s %6s\n", "view", "quality", "ms/frame", "fps", "floor frames", "draws");
+    std::printf("%-22s %7s %9s %7s %12s %6s\n", "view", "quality", "ms/frame", "fps", "floor frames",
+                "draws");
     engine::RenderSystem* system = engine.scene().findSystem<engine::RenderSystem>();
     engine::RenderFrame frame;
     for (const auto& [name, camera] : Views(engine.scene())) {
+        if (name.find(only) == std::string::npos) continue;
         Only(engine.scene(), camera);
         engine.Frame(1.0f / 60.0f);
         system->Gather(frame, kSize, resources, 1.0f);
         for (int quality : {0, 2, 4}) {
             renderer->SetQuality(quality);
             const double ms = MedianMs(*renderer, frame, frames);
-            std::printf("%-22s %7d %9.2f %7.1f %12.2f %6d\n", name.c_str(), quality, ms, 1000.0 / ms, ms / floorMs,
-                        renderer->stats().drawCalls);
+            std::printf("%-22s %7d %9.2f %7.1f %12.2f %6d\n", name.c_str(), quality, ms, 1000.0 / ms,
+                        ms / floorMs, renderer->stats().drawCalls);
         }
     }
     return 0;

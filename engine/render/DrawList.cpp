@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <tuple>
 
@@ -11,6 +12,7 @@ namespace engine {
 
 void DrawList::Clear() {
     opaque.clear();
+    occluders.clear();
     transparent.clear();
     lights.local.clear();
     lights.suns.clear();
@@ -60,11 +62,23 @@ std::uint64_t MaterialKey(const Material& m) {
     return h;
 }
 
+// The lit shader is built for even light counts only: with no shader cache each build costs a
+// software rasteriser a few hundred milliseconds of compiling, more than a dark light costs to shade.
+void PadToEvenLights(VisibleItem& visible) {
+    if (visible.lightCount % 2 == 0) return;
+    visible.lights[static_cast<std::size_t>(visible.lightCount++)] = kDarkLight;
+}
+
+// The radius on screen as a fraction of half its height; anything around the camera counts as huge.
+float ScreenSize(const BoundingSphere& bounds, float depth, const glm::mat4& projection) {
+    if (depth <= bounds.radius) return 1e6f;
+    return bounds.radius * std::abs(projection[1][1]) / depth;
+}
+
 }  // namespace
 
-void BuildDrawList(const RenderFrame& frame, const CameraView& camera,
-                   std::span<const BoundingSphere> meshBounds, const QualitySettings& quality,
-                   DrawList& out) {
+void BuildDrawList(const RenderFrame& frame, const CameraView& camera, const MeshShapes& meshes,
+                   const QualitySettings& quality, DrawList& out) {
     out.Clear();
     const glm::vec3 eye = CameraPosition(camera.view);
     GatherLights(frame.lights, eye, camera.cullingMask, out.lights);
@@ -72,30 +86,39 @@ void BuildDrawList(const RenderFrame& frame, const CameraView& camera,
     const int maxLights = std::min(quality.maxLightsPerObject, kMaxLightsPerObject);
     for (int i = 0; i < static_cast<int>(frame.items.size()); ++i) {
         const DrawItem& item = frame.items[static_cast<std::size_t>(i)];
-        if (!item.mesh || item.mesh.value > meshBounds.size()) continue;
-        const BoundingSphere bounds = TransformSphere(meshBounds[item.mesh.value - 1], item.world);
+        if (!item.mesh || item.mesh.value > meshes.bounds.size()) continue;
+        const BoundingSphere bounds = TransformSphere(meshes.bounds[item.mesh.value - 1], item.world);
         const float depth = glm::distance(bounds.centre, eye);
         if (!LayerInMask(camera.cullingMask, item.layer) || depth - bounds.radius > quality.drawDistance ||
             !frustum.Intersects(bounds)) {
             ++out.culled;
             continue;
         }
-        VisibleItem visible{i, depth, 0, {}};
+        const float size = ScreenSize(bounds, depth, camera.projection);
+        VisibleItem visible{i, item.mesh, depth, 0, {}};
+        if (size < kCoarseSize && item.mesh.value <= meshes.coarse.size()) {
+            if (const MeshId coarse = meshes.coarse[item.mesh.value - 1]) visible.mesh = coarse;
+        }
         if (!item.material.unlit) {
             visible.lightCount =
                 SelectLights(out.lights.local, bounds, item.layer, maxLights, visible.lights);
+            PadToEvenLights(visible);
         }
         (item.material.transparent ? out.transparent : out.opaque).push_back(visible);
+        if (!item.material.transparent && size > kOccluderSize) out.occluders.push_back(visible);
     }
     // Opaque things: grouped by texture, mesh, material and light count, near to far within a
     // group, so each group is one draw and hidden pixels are mostly rejected before shading.
     auto key = [&frame](const VisibleItem& v) {
         const DrawItem& item = frame.items[static_cast<std::size_t>(v.item)];
-        return std::make_tuple(item.material.texture.value, item.mesh.value, MaterialKey(item.material),
+        return std::make_tuple(item.material.texture.value, v.mesh.value, MaterialKey(item.material),
                                v.lightCount, v.depth);
     };
     std::sort(out.opaque.begin(), out.opaque.end(),
               [&key](const VisibleItem& a, const VisibleItem& b) { return key(a) < key(b); });
+    std::sort(out.occluders.begin(), out.occluders.end(), [](const VisibleItem& a, const VisibleItem& b) {
+        return std::tie(a.mesh.value, a.depth) < std::tie(b.mesh.value, b.depth);
+    });
     std::sort(out.transparent.begin(), out.transparent.end(),
               [](const VisibleItem& a, const VisibleItem& b) { return a.depth > b.depth; });
 }

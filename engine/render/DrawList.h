@@ -12,11 +12,15 @@
 
 namespace engine {
 
+// The index of a light that gives nothing, which pads a list of lights (see BuildDrawList).
+inline constexpr int kDarkLight = kMaxFrameLights;
+
 struct VisibleItem {
     int item = 0;        // index into RenderFrame::items
+    MeshId mesh;         // the item's mesh, or its plainer stand-in when it is small on screen
     float depth = 0.0f;  // distance from the camera to the item's bounds centre
-    int lightCount = 0;
-    std::array<int, kMaxLightsPerObject> lights{};  // indices into CameraLights::local
+    int lightCount = 0;  // always even: an odd count is padded with kDarkLight
+    std::array<int, kMaxLightsPerObject> lights{};  // indices into CameraLights::local, or kDarkLight
 };
 
 struct CameraLights {
@@ -24,8 +28,15 @@ struct CameraLights {
     std::vector<RenderLight> suns;   // directional, at most kMaxDirectionalLights
 };
 
+// How large a thing looks: its bounding sphere's radius on screen as a fraction of half the
+// screen's height. Below kCoarseSize a round shape is drawn with its plainer stand-in; above
+// kOccluderSize an opaque thing hides enough to lay its depth before shading.
+inline constexpr float kCoarseSize = 0.08f;
+inline constexpr float kOccluderSize = 0.15f;
+
 struct DrawList {
     std::vector<VisibleItem> opaque;       // grouped by texture, mesh, material, light count; near to far
+    std::vector<VisibleItem> occluders;    // the opaque things large on screen, by mesh, near to far
     std::vector<VisibleItem> transparent;  // far to near
     CameraLights lights;
     int culled = 0;  // items left out by mask, distance or frustum
@@ -36,8 +47,15 @@ struct DrawList {
 // World-space camera position from a view matrix.
 glm::vec3 CameraPosition(const glm::mat4& view);
 
-// `meshBounds[id - 1]` is the local bounding sphere of mesh id; items with unknown meshes are skipped.
-void BuildDrawList(const RenderFrame& frame, const CameraView& camera,
-                   std::span<const BoundingSphere> meshBounds, const QualitySettings& quality, DrawList& out);
+// The meshes the list draws with: `bounds[id - 1]` is the local bounding sphere of mesh id and
+// `coarse[id - 1]` its plainer stand-in (none: it has none).
+struct MeshShapes {
+    std::span<const BoundingSphere> bounds;
+    std::span<const MeshId> coarse;
+};
+
+// Items with unknown meshes are skipped.
+void BuildDrawList(const RenderFrame& frame, const CameraView& camera, const MeshShapes& meshes,
+                   const QualitySettings& quality, DrawList& out);
 
 }  // namespace engine

@@ -84,4 +84,36 @@ std::optional<Image> ReadPng(const std::filesystem::path& file) {
     return image;
 }
 
+namespace {
+
+Image HalfSize(const Image& above) {
+    Image below(std::max(1, above.width / 2), std::max(1, above.height / 2));
+    const auto texel = [&above](int x, int y, int c) {
+        x = std::min(x, above.width - 1);
+        y = std::min(y, above.height - 1);
+        return static_cast<int>(above.pixels[(static_cast<std::size_t>(y) * above.width + x) * 4 + c]);
+    };
+    for (int y = 0; y < below.height; ++y) {
+        for (int x = 0; x < below.width; ++x) {
+            for (int c = 0; c < 4; ++c) {
+                const int sum = texel(2 * x, 2 * y, c) + texel(2 * x + 1, 2 * y, c) +
+                                texel(2 * x, 2 * y + 1, c) + texel(2 * x + 1, 2 * y + 1, c);
+                below.pixels[(static_cast<std::size_t>(y) * below.width + x) * 4 + c] =
+                    static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return below;
+}
+
+}  // namespace
+
+std::vector<Image> MipChain(Image base) {
+    std::vector<Image> levels;
+    if (base.empty()) return levels;
+    levels.push_back(std::move(base));
+    while (levels.back().width > 1 || levels.back().height > 1) levels.push_back(HalfSize(levels.back()));
+    return levels;
+}
+
 }  // namespace engine

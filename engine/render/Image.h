@@ -25,6 +25,10 @@ struct Image {
     glm::vec4 Average(int x, int y, int w, int h) const;
 };
 
+// The picture and each smaller level of its mipmap chain down to 1 x 1, every texel of a level
+// the mean of the 2 x 2 texels above it (a side already 1 texel long repeats its texel).
+std::vector<Image> MipChain(Image base);
+
 // Writes a PNG; logs one line and returns false when the file cannot be written.
 bool WritePng(const std::filesystem::path& file, const Image& image);
 // quality 1..100; the alpha channel is dropped.

@@ -46,7 +46,8 @@ std::unique_ptr<LitPass::Variant> LitPass::Build(const LitOptions& options) {
 std::unique_ptr<LitPass> LitPass::Create() {
     std::unique_ptr<LitPass> pass(new LitPass);
     // Building the heaviest now tells at once whether the driver takes the shader at all.
-    if (!pass->VariantFor({kMaxLightsPerObject, kMaxDirectionalLights, FogMode::ExponentialSquared, false})) {
+    if (!pass->VariantFor(
+            {kMaxLightsPerObject, kMaxDirectionalLights, FogMode::ExponentialSquared, false, true})) {
         return nullptr;
     }
     const ShaderSource depth = DepthShader();
@@ -65,7 +66,8 @@ std::size_t LitPass::Key(const LitOptions& o) {
     const auto lights = static_cast<std::size_t>(std::clamp(o.unlit ? 0 : o.lights, 0, kMaxLightsPerObject));
     const auto suns = static_cast<std::size_t>(std::clamp(o.unlit ? 0 : o.suns, 0, kMaxDirectionalLights));
     const auto fog = static_cast<std::size_t>(o.fog) & 3u;
-    return ((lights * (kMaxDirectionalLights + 1) + suns) * 4 + fog) * 2 + (o.unlit ? 1 : 0);
+    return (((lights * (kMaxDirectionalLights + 1) + suns) * 4 + fog) * 2 + (o.unlit ? 1 : 0)) * 2 +
+           (o.brightness ? 1 : 0);
 }
 
 LitPass::Variant* LitPass::VariantFor(const LitOptions& options) {
@@ -86,8 +88,8 @@ void LitPass::Prepare(Variant& v, const ViewContext& view, const RenderFrame& fr
 }
 
 void LitPass::UploadLights(const Variant& v, const CameraLights& lights) {
-    glm::vec4 posRange[kMaxFrameLights], color[kMaxFrameLights];
-    glm::vec3 dir[kMaxFrameLights];
+    glm::vec4 posRange[kDarkLight + 1], color[kDarkLight + 1];
+    glm::vec3 dir[kDarkLight + 1];
     const auto count = static_cast<int>(lights.local.size());
     for (int i = 0; i < count; ++i) {
         const RenderLight& l = lights.local[static_cast<std::size_t>(i)];
@@ -98,11 +100,15 @@ void LitPass::UploadLights(const Variant& v, const CameraLights& lights) {
         const float length = glm::length(l.direction);
         dir[i] = length > 1e-6f ? l.direction / length : glm::vec3(0.0f, -1.0f, 0.0f);
     }
-    if (count > 0) {
-        glUniform4fv(v.lightPosRange, count, glm::value_ptr(posRange[0]));
-        glUniform4fv(v.lightColor, count, glm::value_ptr(color[0]));
-        glUniform3fv(v.lightDir, count, glm::value_ptr(dir[0]));
+    // Unused slots and the dark light that pads light lists: black, reaching a millimetre.
+    for (int i = count; i <= kDarkLight; ++i) {
+        posRange[i] = glm::vec4(0.0f, 0.0f, 0.0f, 1e-3f);
+        color[i] = glm::vec4(0.0f, 0.0f, 0.0f, -2.0f);
+        dir[i] = glm::vec3(0.0f, -1.0f, 0.0f);
     }
+    glUniform4fv(v.lightPosRange, kDarkLight + 1, glm::value_ptr(posRange[0]));
+    glUniform4fv(v.lightColor, kDarkLight + 1, glm::value_ptr(color[0]));
+    glUniform3fv(v.lightDir, kDarkLight + 1, glm::value_ptr(dir[0]));
     glm::vec3 sunDir[kMaxDirectionalLights], sunColor[kMaxDirectionalLights];
     const auto suns = static_cast<int>(lights.suns.size());
     for (int i = 0; i < suns; ++i) {
@@ -116,7 +122,7 @@ void LitPass::UploadLights(const Variant& v, const CameraLights& lights) {
     }
 }
 
-void LitPass::UploadMaterial(const Variant& v, const Material& m, const TextureLibrary& textures) {
+void LitPass::UploadMaterial(const Variant& v, const Material& m, TextureLibrary& textures) {
     glBindTexture(GL_TEXTURE_2D, textures.Handle(m.texture));
     glUniform4fv(v.color, 1, glm::value_ptr(m.color));
     glUniform2fv(v.tiling, 1, glm::value_ptr(m.tiling));
@@ -173,9 +179,9 @@ int LitPass::DrawDepth(const ViewContext& view, const RenderFrame& frame, std::s
     int draws = 0;
     // Runs of one mesh become one draw: materials do not matter to depth.
     for (std::size_t first = 0; first < items.size();) {
-        const MeshId mesh = frame.items[static_cast<std::size_t>(items[first].item)].mesh;
+        const MeshId mesh = items[first].mesh;
         std::size_t end = first + 1;
-        while (end < items.size() && frame.items[static_cast<std::size_t>(items[end].item)].mesh == mesh) ++end;
+        while (end < items.size() && items[end].mesh == mesh) ++end;
         const GpuMesh* gpu = meshes.Get(mesh);
         glBindVertexArray(gpu->vertexArray);
         PointInstancesAt(first);
@@ -190,7 +196,7 @@ int LitPass::DrawDepth(const ViewContext& view, const RenderFrame& frame, std::s
 
 int LitPass::Draw(const ViewContext& view, const RenderFrame& frame, const DrawList& list,
                   std::span<const VisibleItem> items, const MeshLibrary& meshes,
-                  const TextureLibrary& textures) {
+                  TextureLibrary& textures) {
     if (items.empty()) return 0;
     ++drawCount_;
     UploadInstances(frame, items);
@@ -198,6 +204,7 @@ int LitPass::Draw(const ViewContext& view, const RenderFrame& frame, const DrawL
 
     // Runs of one mesh, one material and one light count become one draw.
     const int suns = static_cast<int>(list.lights.suns.size());
+    const bool brightness = BrightnessBias(frame.post) != 0.0f;
     int draws = 0;
     for (std::size_t first = 0; first < items.size();) {
         const DrawItem& head = frame.items[static_cast<std::size_t>(items[first].item)];
@@ -205,16 +212,16 @@ int LitPass::Draw(const ViewContext& view, const RenderFrame& frame, const DrawL
         std::size_t end = first + 1;
         while (end < items.size()) {
             const DrawItem& next = frame.items[static_cast<std::size_t>(items[end].item)];
-            if (!(next.mesh == head.mesh) || !SameMaterial(next.material, head.material) ||
+            if (!(items[end].mesh == items[first].mesh) || !SameMaterial(next.material, head.material) ||
                 items[end].lightCount != lightCount) {
                 break;
             }
             ++end;
         }
-        Variant* v = VariantFor({lightCount, suns, frame.fog.mode, head.material.unlit});
+        Variant* v = VariantFor({lightCount, suns, frame.fog.mode, head.material.unlit, brightness});
         if (v) {
             Prepare(*v, view, frame, list.lights);
-            const GpuMesh* mesh = meshes.Get(head.mesh);
+            const GpuMesh* mesh = meshes.Get(items[first].mesh);
             UploadMaterial(*v, head.material, textures);
             glBindVertexArray(mesh->vertexArray);
             PointInstancesAt(first);

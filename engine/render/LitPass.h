@@ -24,7 +24,7 @@ public:
     // Draws `items` in their order (opaque or transparent, as the caller has set blending), each
     // lit by the lights the list chose for it. Returns the draw calls made.
     int Draw(const ViewContext& view, const RenderFrame& frame, const DrawList& list,
-             std::span<const VisibleItem> items, const MeshLibrary& meshes, const TextureLibrary& textures);
+             std::span<const VisibleItem> items, const MeshLibrary& meshes, TextureLibrary& textures);
     // Writes only the depth of `items` (colour writes are the caller's to switch off), so the
     // lit pass that follows shades each pixel once, not once per surface behind it.
     int DrawDepth(const ViewContext& view, const RenderFrame& frame, std::span<const VisibleItem> items,
@@ -50,11 +50,11 @@ private:
     Variant* VariantFor(const LitOptions& options);
     void Prepare(Variant& v, const ViewContext& view, const RenderFrame& frame, const CameraLights& lights);
     static void UploadLights(const Variant& v, const CameraLights& lights);
-    static void UploadMaterial(const Variant& v, const Material& material, const TextureLibrary& textures);
+    static void UploadMaterial(const Variant& v, const Material& material, TextureLibrary& textures);
     void PointInstancesAt(std::size_t first) const;
     void UploadInstances(const RenderFrame& frame, std::span<const VisibleItem> items);
 
-    static constexpr std::size_t kVariants = 2 * (kMaxLightsPerObject + 1) * (kMaxDirectionalLights + 1) * 4;
+    static constexpr std::size_t kVariants = 4 * (kMaxLightsPerObject + 1) * (kMaxDirectionalLights + 1) * 4;
     std::unique_ptr<Variant> variants_[kVariants];  // by Key, built on first use
     int drawCount_ = 0;                             // Draw calls so far, to tell them apart
     std::unique_ptr<ShaderProgram> depth_;

@@ -157,4 +157,11 @@ std::optional<MeshData> MakeBuiltinMesh(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<MeshData> MakeCoarseBuiltinMesh(std::string_view name) {
+    if (name == "sphere") return MakeSphere(12, 8);
+    if (name == "cylinder") return MakeCylinder(12);
+    if (name == "capsule") return MakeCapsule(12, 4);
+    return std::nullopt;
+}
+
 }  // namespace engine

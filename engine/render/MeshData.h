@@ -38,5 +38,8 @@ MeshData MakeCapsule(int segments = 24, int rings = 8);
 
 // "box", "plane", "quad", "sphere", "cylinder", "capsule"; none for any other name.
 std::optional<MeshData> MakeBuiltinMesh(std::string_view name);
+// A built-in round shape with fewer segments, for when it covers few pixels; none for the shapes
+// that are already as plain as they can be (box, plane, quad) and for unknown names.
+std::optional<MeshData> MakeCoarseBuiltinMesh(std::string_view name);
 
 }  // namespace engine

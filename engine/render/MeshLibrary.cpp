@@ -48,7 +48,10 @@ void Release(GpuMesh& gpu) {
 
 MeshLibrary::MeshLibrary() {
     for (const char* name : {"box", "plane", "quad", "sphere", "cylinder", "capsule"}) {
-        Add(name, *MakeBuiltinMesh(name));
+        const MeshId id = Add(name, *MakeBuiltinMesh(name));
+        if (std::optional<MeshData> coarse = MakeCoarseBuiltinMesh(name)) {
+            coarse_[id.value - 1] = Add(std::string(name) + " (coarse)", *coarse);
+        }
     }
 }
 
@@ -71,10 +74,12 @@ MeshId MeshLibrary::Add(const std::string& name, const MeshData& mesh) {
         Release(slot);
         slot = Upload(mesh);
         bounds_[existing.value - 1] = slot.bounds;
+        coarse_[existing.value - 1] = MeshId{};  // a replaced mesh is no longer what the stand-in stood for
         return existing;
     }
     meshes_.push_back(Upload(mesh));
     bounds_.push_back(meshes_.back().bounds);
+    coarse_.emplace_back();
     const MeshId id{static_cast<std::uint32_t>(meshes_.size())};
     byName_.emplace(name, id);
     return id;

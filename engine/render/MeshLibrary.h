@@ -36,10 +36,14 @@ public:
     const GpuMesh* Get(MeshId id) const;
     // Local bounding spheres, entry id - 1 for mesh id.
     std::span<const BoundingSphere> bounds() const { return bounds_; }
+    // The plainer stand-in for each mesh drawn small on screen, entry id - 1 for mesh id; none
+    // where the mesh has no stand-in.
+    std::span<const MeshId> coarse() const { return coarse_; }
 
 private:
     std::vector<GpuMesh> meshes_;  // id - 1
     std::vector<BoundingSphere> bounds_;
+    std::vector<MeshId> coarse_;
     std::unordered_map<std::string, MeshId> byName_;
 };
 

@@ -75,7 +75,7 @@ ParticlePass::~ParticlePass() {
     glDeleteBuffers(1, &instanceBuffer_);
 }
 
-int ParticlePass::Draw(const ViewContext& view, const RenderFrame& frame, const TextureLibrary& textures,
+int ParticlePass::Draw(const ViewContext& view, const RenderFrame& frame, TextureLibrary& textures,
                        int& particlesDrawn) {
     order_.clear();
     for (int i = 0; i < static_cast<int>(frame.particles.size()); ++i) {

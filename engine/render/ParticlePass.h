@@ -16,7 +16,7 @@ public:
     ~ParticlePass();
 
     // Blending and depth writes are set here and restored to "opaque" after. Returns draw calls made.
-    int Draw(const ViewContext& view, const RenderFrame& frame, const TextureLibrary& textures,
+    int Draw(const ViewContext& view, const RenderFrame& frame, TextureLibrary& textures,
              int& particlesDrawn);
 
 private:

@@ -6,8 +6,8 @@
 #include <epoxy/gl.h>
 
 #include "engine/log/Log.h"
-#include "engine/render/GlContext.h"
 #include "engine/render/BackgroundPass.h"
+#include "engine/render/GlContext.h"
 #include "engine/render/LinePass.h"
 #include "engine/render/LitPass.h"
 #include "engine/render/ParticlePass.h"
@@ -33,7 +33,11 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
 Renderer::~Renderer() = default;
 
 void Renderer::SetQuality(int level) {
-    quality_ = QualityForLevel(level);
+    SetQuality(QualityForLevel(level));
+}
+
+void Renderer::SetQuality(const QualitySettings& settings) {
+    quality_ = settings;
     if (softwareRasteriser_ && quality_.antiAliasing == AntiAliasing::Msaa) {
         quality_.antiAliasing = AntiAliasing::Fxaa;
         quality_.msaaSamples = 0;
@@ -118,21 +122,20 @@ void Renderer::RenderCamera(const RenderFrame& frame, const CameraView& camera, 
     if (camera.clear == ClearMode::DepthOnly) glClear(GL_DEPTH_BUFFER_BIT);
 
     // What this camera sees, and the lights that reach each thing.
-    BuildDrawList(frame, camera, meshes_->bounds(), quality_, list_);
+    BuildDrawList(frame, camera, {meshes_->bounds(), meshes_->coarse()}, quality_, list_);
     stats_.itemsCulled += list_.culled;
     stats_.itemsDrawn += static_cast<int>(list_.opaque.size() + list_.transparent.size());
     const ViewContext view = ViewContext::From(camera, glm::vec2(target));
 
-    // Opaque things (their depth first, so each pixel is shaded once), the background where they
-    // left gaps, wires, then blended things far to near.
+    // Opaque things (the depth of the large ones first, so what they hide is never shaded), the
+    // background where they left gaps, wires, then blended things far to near. Small things are
+    // left out of the depth pass: they hide little, and laying their triangles twice costs more.
     if (quality_.depthPrepass) {
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        stats_.drawCalls += lit_->DrawDepth(view, frame, list_.opaque, *meshes_);
+        stats_.drawCalls += lit_->DrawDepth(view, frame, list_.occluders, *meshes_);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glDepthMask(GL_FALSE);
     }
     stats_.drawCalls += lit_->Draw(view, frame, list_, list_.opaque, *meshes_, *textures_);
-    glDepthMask(GL_TRUE);
     if (camera.clear == ClearMode::ColorAndDepth) {
         background_->Draw(view, frame, camera.clearColor);
         ++stats_.drawCalls;

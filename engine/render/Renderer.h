@@ -27,7 +27,7 @@ class UpscalePass;
 struct RendererOptions {
     std::filesystem::path textureRecipes;  // folder of <name>.json texture recipes
     int quality = 2;
-    std::filesystem::path textureCache;    // where painted textures are kept between runs; none: not kept
+    std::filesystem::path textureCache;  // where painted textures are kept between runs; none: not kept
 };
 
 struct RenderStats {
@@ -51,6 +51,8 @@ public:
 
     // Takes effect at once: buffers are remade now, not at the next frame.
     void SetQuality(int level);
+    // A level's settings changed by hand (benchmarks, tests).
+    void SetQuality(const QualitySettings& settings);
     const QualitySettings& quality() const { return quality_; }
     // Pixels the scene is drawn at: the output size times the render scale.
     glm::ivec2 sceneSize() const;

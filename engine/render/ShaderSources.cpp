@@ -35,6 +35,13 @@ vec3 InvSqrt(vec3 x) {
 #ifndef FOG_MODE
 #define FOG_MODE uFogMode
 #endif
+// The lit shader leaves the player's brightness curve out of its build while the curve is flat:
+// software rasterisers pay a pow on every pixel even for a branch no pixel takes. The other
+// passes (small on screen) keep the branch.
+#ifndef BRIGHTNESS
+#define BRIGHTNESS 1
+#endif
+
 float FogAmount(float distance) {
     float past = max(distance - uFogParams.x, 0.0);
     if (FOG_MODE == 1) return clamp(past * uFogParams.y, 0.0, 1.0);
@@ -64,7 +71,9 @@ vec3 Finish(vec3 c, float grain) {
     vec3 den = c * (2.43 * c + 0.59) + 0.14;
     c = clamp(num * den.yzx * den.zxy / (den.x * den.y * den.z), 0.0, 1.0);
     c = Vignette(c * InvSqrt(max(c, 1e-12)));
+#if BRIGHTNESS
     if (uBrightnessBias != 0.0) c = pow(max(c, vec3(0.0)), vec3(1.0 + uBrightnessBias));
+#endif
     return c + (Hash(gl_FragCoord.xy + fract(uTarget.z * 7.31) * 131.7) - 0.5) * uGrade.w * grain;
 }
 )";
@@ -91,9 +100,10 @@ out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUv;
 #if LIGHTS > 0
-uniform vec4 uLightPosRange[MAX_LIGHTS];  // position, range
-uniform vec4 uLightColor[MAX_LIGHTS];     // colour * intensity, cosine of the half cone (-2: all round)
-uniform vec3 uLightDir[MAX_LIGHTS];       // travel direction
+// The frame's lights, and after them (at MAX_LIGHTS) a black one that pads an object's list.
+uniform vec4 uLightPosRange[MAX_LIGHTS + 1];  // position, range
+uniform vec4 uLightColor[MAX_LIGHTS + 1];     // colour * intensity, cosine of the half cone (-2: all round)
+uniform vec3 uLightDir[MAX_LIGHTS + 1];       // travel direction
 // The object's own lights, looked up once per vertex rather than once per pixel.
 flat out vec4 vLightPos[LIGHTS];   // position, 1 / range^2
 flat out vec4 vLightColor[LIGHTS];
@@ -110,7 +120,7 @@ void main() {
 #if LIGHTS > 0
     for (int i = 0; i < LIGHTS; ++i) {
         int k = i < 4 ? aLights0[i] : aLights1[i - 4];
-        k = clamp(k, 0, MAX_LIGHTS - 1);
+        k = clamp(k, 0, MAX_LIGHTS);
         vLightPos[i] = vec4(uLightPosRange[k].xyz, 1.0 / (uLightPosRange[k].w * uLightPosRange[k].w));
         vLightColor[i] = uLightColor[k];
         float outer = uLightColor[k].w;
@@ -376,7 +386,8 @@ ShaderSource LitShader(const LitOptions& options) {
     const std::string defines = "#define LIGHTS " + std::to_string(options.unlit ? 0 : options.lights) +
                                 "\n#define SUNS " + std::to_string(options.unlit ? 0 : options.suns) +
                                 "\n#define UNLIT " + std::to_string(options.unlit ? 1 : 0) +
-                                "\n#define FOG_MODE " + std::to_string(static_cast<int>(options.fog)) + "\n";
+                                "\n#define FOG_MODE " + std::to_string(static_cast<int>(options.fog)) +
+                                "\n#define BRIGHTNESS " + std::to_string(options.brightness ? 1 : 0) + "\n";
     return {Compose({kLitVertex}, defines), Compose({kShading, kLitFragment}, defines)};
 }
 ShaderSource DepthShader() {

@@ -25,7 +25,8 @@ struct LitOptions {
     int lights = 0;  // point or spot lights on each object, 0..kMaxLightsPerObject
     int suns = 0;    // directional lights, 0..kMaxDirectionalLights
     FogMode fog = FogMode::Off;
-    bool unlit = false;  // texture and colour as they are: no lights, no ambient
+    bool unlit = false;       // texture and colour as they are: no lights, no ambient
+    bool brightness = false;  // applies the player's brightness curve (off while it is 1)
 };
 
 ShaderSource LitShader(const LitOptions& options);

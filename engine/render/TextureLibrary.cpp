@@ -31,7 +31,7 @@ TextureLibrary::TextureLibrary(std::filesystem::path recipeFolder, std::filesyst
     : folder_(std::move(recipeFolder)), cache_(std::move(cacheFolder)) {
     Image white(1, 1);
     white.Set(0, 0, glm::vec4(1.0f));
-    white_ = Upload(white, true);
+    white_ = Upload(MipChain(std::move(white)), true);
 }
 
 TextureLibrary::~TextureLibrary() {
@@ -46,21 +46,27 @@ void TextureLibrary::ApplyFiltering(unsigned texture) const {
     if (MaxAnisotropy() > 1.0f) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy_);
 }
 
-unsigned TextureLibrary::Upload(const Image& image, bool repeat) const {
-    // GL's first row is the bottom one; images keep the top row first.
-    std::vector<std::uint8_t> rows(image.pixels.size());
-    const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
-    for (int y = 0; y < image.height; ++y) {
-        std::copy_n(&image.pixels[static_cast<std::size_t>(y) * stride], stride,
-                    &rows[static_cast<std::size_t>(image.height - 1 - y) * stride]);
-    }
+unsigned TextureLibrary::Upload(const std::vector<Image>& levels, bool repeat) const {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 rows.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // The levels come made: a software rasteriser would compile a shader to make them, at the
+    // cost of a second or so of start-up, and paint them one by one on this thread.
+    std::vector<std::uint8_t> rows;
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        // GL's first row is the bottom one; images keep the top row first.
+        const Image& image = levels[level];
+        rows.resize(image.pixels.size());
+        const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
+        for (int y = 0; y < image.height; ++y) {
+            std::copy_n(&image.pixels[static_cast<std::size_t>(y) * stride], stride,
+                        &rows[static_cast<std::size_t>(image.height - 1 - y) * stride]);
+        }
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, image.width, image.height, 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
     const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -81,20 +87,37 @@ TextureId TextureLibrary::Find(std::string_view name) {
         byName_.emplace(key, TextureId{});
         return {};
     }
-    const bool repeat = recipe.value("wrap", "repeat") != "clamp";
-    if (std::optional<Image> cached = cache_.Load(key, text)) return Add(key, *cached, repeat);
-    const std::optional<Image> image = GenerateTexture(recipe, key);
-    if (!image) {
+    std::optional<std::function<Image()>> paint = PrepareTexture(recipe, key);
+    if (!paint) {
         byName_.emplace(key, TextureId{});
         return {};
     }
-    cache_.Store(key, text, *image);
-    return Add(key, *image, repeat);
+    // The worker reads the cache, or paints and fills it; it neither logs nor touches GL.
+    std::future<std::vector<Image>> levels =
+        painters_.Push([cache = cache_, key, text, paint = std::move(*paint)] {
+            if (std::optional<Image> cached = cache.Load(key, text)) return MipChain(std::move(*cached));
+            Image painted = paint();
+            cache.Store(key, text, painted);
+            return MipChain(std::move(painted));
+        });
+    textures_.push_back(0);
+    const TextureId id{static_cast<std::uint32_t>(textures_.size())};
+    byName_[key] = id;
+    painting_[id.value] = {std::move(levels), recipe.value("wrap", "repeat") != "clamp"};
+    return id;
+}
+
+void TextureLibrary::FinishPainting(TextureId id) {
+    const auto it = painting_.find(id.value);
+    if (it == painting_.end()) return;
+    textures_[id.value - 1] = Upload(it->second.levels.get(), it->second.repeat);
+    painting_.erase(it);
 }
 
 TextureId TextureLibrary::Add(const std::string& name, const Image& image, bool repeat) {
-    const GLuint texture = Upload(image, repeat);
+    const GLuint texture = Upload(MipChain(image), repeat);
     if (auto it = byName_.find(name); it != byName_.end() && it->second) {
+        FinishPainting(it->second);  // so the painted picture cannot land over this one later
         glDeleteTextures(1, &textures_[it->second.value - 1]);
         textures_[it->second.value - 1] = texture;
         return it->second;
@@ -105,8 +128,9 @@ TextureId TextureLibrary::Add(const std::string& name, const Image& image, bool 
     return id;
 }
 
-unsigned TextureLibrary::Handle(TextureId id) const {
+unsigned TextureLibrary::Handle(TextureId id) {
     if (!id || id.value > textures_.size()) return white_;
+    FinishPainting(id);
     return textures_[id.value - 1];
 }
 
@@ -116,7 +140,9 @@ void TextureLibrary::SetFiltering(bool trilinear, float anisotropy) {
     anisotropy_ = clamped;
     trilinear_ = trilinear;
     ApplyFiltering(white_);
-    for (GLuint texture : textures_) ApplyFiltering(texture);
+    for (GLuint texture : textures_) {
+        if (texture) ApplyFiltering(texture);  // those still being painted get it on upload
+    }
 }
 
 }  // namespace engine

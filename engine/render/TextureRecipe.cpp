@@ -354,7 +354,7 @@ Image PaintLayers(const std::vector<Layer>& layers, int size) {
 
 }  // namespace
 
-std::optional<Image> GenerateTexture(const json& recipe, std::string_view name) {
+std::optional<std::function<Image()>> PrepareTexture(const json& recipe, std::string_view name) {
     try {
         if (!recipe.is_object()) throw RecipeError("a recipe is a JSON object");
         const int size = recipe.value("size", 256);
@@ -365,13 +365,19 @@ std::optional<Image> GenerateTexture(const json& recipe, std::string_view name) 
         }
         std::vector<Layer> layers;
         for (const json& l : recipe.at("layers")) layers.push_back(ParseLayer(l, seed, size));
-        return PaintLayers(layers, size);
+        return [layers = std::move(layers), size] { return PaintLayers(layers, size); };
     } catch (const RecipeError& e) {
         LogError("Render", "texture recipe {}: {}", name, e.what());
     } catch (const json::exception& e) {
         LogError("Render", "texture recipe {}: {}", name, e.what());
     }
     return std::nullopt;
+}
+
+std::optional<Image> GenerateTexture(const json& recipe, std::string_view name) {
+    std::optional<std::function<Image()>> paint = PrepareTexture(recipe, name);
+    if (!paint) return std::nullopt;
+    return (*paint)();
 }
 
 std::optional<Image> GenerateTextureFromFile(const std::filesystem::path& file) {

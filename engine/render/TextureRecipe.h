@@ -6,6 +6,7 @@
 // optional alpha. Layer fields shared by all: "color", "opacity" (0..1), "blend" ("normal", "multiply",
 // "add", or "cut", which takes the layer's coverage out of the alpha). See assets/textures/ for examples.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -19,7 +20,10 @@ namespace engine {
 // pictures painted by an older build are painted again.
 inline constexpr int kTexturePainterVersion = 1;
 
-// None, with one log line naming the recipe and the fault, when the recipe is malformed.
+// Checks a recipe and returns what paints it. Painting touches nothing shared, so it may run on
+// any thread. None, with one log line naming the recipe and the fault, when the recipe is malformed.
+std::optional<std::function<Image()>> PrepareTexture(const nlohmann::json& recipe, std::string_view name);
+// Prepares and paints at once.
 std::optional<Image> GenerateTexture(const nlohmann::json& recipe, std::string_view name);
 std::optional<Image> GenerateTextureFromFile(const std::filesystem::path& file);
 

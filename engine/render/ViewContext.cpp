@@ -21,6 +21,10 @@ ViewContext ViewContext::From(const CameraView& camera, glm::vec2 targetSize) {
     return view;
 }
 
+float BrightnessBias(const PostEffects& post) {
+    return 1.0f / glm::clamp(post.brightness, 0.5f, 2.0f) - 1.0f;
+}
+
 void SharedUniforms::Locate(ShaderProgram& program) {
     viewProjection = program.Uniform("uViewProjection");
     cameraPos = program.Uniform("uCameraPos");
@@ -43,7 +47,7 @@ void SharedUniforms::Apply(const ViewContext& view, const RenderFrame& frame) co
     glUniform4f(grade, p.exposure, glm::clamp(p.saturation, 0.0f, 2.0f), glm::clamp(p.vignette, 0.0f, 1.0f),
                 glm::clamp(p.grain, 0.0f, 0.2f));
     glUniform3f(target, 1.0f / view.targetSize.x, 1.0f / view.targetSize.y, frame.time);
-    glUniform1f(brightness, 1.0f / glm::clamp(p.brightness, 0.5f, 2.0f) - 1.0f);
+    glUniform1f(brightness, BrightnessBias(p));
 }
 
 }  // namespace engine

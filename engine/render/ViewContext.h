@@ -21,6 +21,9 @@ struct ViewContext {
     static ViewContext From(const CameraView& camera, glm::vec2 targetSize);
 };
 
+// The player's brightness as the display exponent less one: 0 when the picture is shown as graded.
+float BrightnessBias(const PostEffects& post);
+
 // Locations of the camera, fog and finishing uniforms in one program.
 struct SharedUniforms {
     int viewProjection = -1;

@@ -114,7 +114,10 @@ protected:
 
     RenderFrame frame;
     CameraView camera;
-    std::vector<BoundingSphere> bounds{{{0, 0, 0}, 0.5f}};
+    // Mesh 1 is a round shape with mesh 2 as its plainer stand-in; mesh 2 has none.
+    std::vector<BoundingSphere> bounds{{{0, 0, 0}, 0.5f}, {{0, 0, 0}, 0.5f}};
+    std::vector<MeshId> coarse{MeshId{2}, MeshId{}};
+    MeshShapes shapes{bounds, coarse};
     DrawList list;
 };
 
@@ -125,7 +128,7 @@ TEST_F(DrawListTest, LeavesOutMaskedDistantHiddenAndUnknown) {
     Add({0, 0, -5}, 0);                   // 3 behind the camera
     Add({0, 0, 5}, 0, false, MeshId{9});  // 4 no such mesh
     camera.cullingMask = ~(1u << 7);
-    BuildDrawList(frame, camera, bounds, QualityForLevel(2), list);
+    BuildDrawList(frame, camera, shapes, QualityForLevel(2), list);
     EXPECT_EQ(Drawn(list.opaque), std::vector<int>{0});
     EXPECT_EQ(list.culled, 3);
 }
@@ -136,18 +139,62 @@ TEST_F(DrawListTest, OpaqueNearFirstTransparentFarFirst) {
     Add({0, 0, 10}, 0, true);
     Add({0, 0, 30}, 0, true);
     Add({0, 0, 8}, 0);
-    BuildDrawList(frame, camera, bounds, QualityForLevel(2), list);
+    BuildDrawList(frame, camera, shapes, QualityForLevel(2), list);
     EXPECT_EQ(Drawn(list.opaque), (std::vector<int>{1, 4, 0}));
     EXPECT_EQ(Drawn(list.transparent), (std::vector<int>{3, 2}));
+}
+
+TEST_F(DrawListTest, SmallThingsUseTheirStandInAndOnlyLargeOpaqueOnesLayDepthFirst) {
+    struct Case {
+        const char* what;
+        float distance;
+        MeshId mesh;
+        bool transparent;
+        MeshId drawnWith;
+        bool occluder;
+    };
+    // Through the 90 degree camera a 0.5 m sphere spans 0.25 of half the screen at 2 m, 0.017 at 30 m.
+    const Case cases[] = {
+        {"near, round", 2.0f, MeshId{1}, false, MeshId{1}, true},
+        {"far, round", 30.0f, MeshId{1}, false, MeshId{2}, false},
+        {"far, no stand-in", 30.0f, MeshId{2}, false, MeshId{2}, false},
+        {"around the camera", 0.2f, MeshId{1}, false, MeshId{1}, true},
+        {"near, transparent", 2.0f, MeshId{1}, true, MeshId{1}, false},
+    };
+    for (const Case& c : cases) {
+        frame.items.clear();
+        Add({0, 0, c.distance}, 0, c.transparent, c.mesh);
+        BuildDrawList(frame, camera, shapes, QualityForLevel(2), list);
+        const std::vector<VisibleItem>& drawn = c.transparent ? list.transparent : list.opaque;
+        ASSERT_EQ(drawn.size(), 1u) << c.what;
+        EXPECT_EQ(drawn[0].mesh, c.drawnWith) << c.what;
+        EXPECT_EQ(list.occluders.size(), c.occluder ? 1u : 0u) << c.what;
+    }
 }
 
 TEST_F(DrawListTest, QualityLimitsLightsPerObject) {
     Add({0, 0, 5}, 0);
     for (int i = 0; i < 8; ++i) frame.lights.push_back(Point({0.1f * i, 1, 5}, 1.0f, 10.0f));
     for (int level : {0, 2, 4}) {
-        BuildDrawList(frame, camera, bounds, QualityForLevel(level), list);
+        BuildDrawList(frame, camera, shapes, QualityForLevel(level), list);
         ASSERT_EQ(list.opaque.size(), 1u);
         EXPECT_EQ(list.opaque[0].lightCount, QualityForLevel(level).maxLightsPerObject) << "level " << level;
+    }
+}
+
+TEST_F(DrawListTest, OddLightCountsArePaddedWithTheDarkLight) {
+    Add({0, 0, 5}, 0);
+    for (int reaching : {0, 1, 2, 3}) {
+        frame.lights.clear();
+        for (int i = 0; i < reaching; ++i) frame.lights.push_back(Point({0.1f * i, 1, 5}, 1.0f, 10.0f));
+        BuildDrawList(frame, camera, shapes, QualityForLevel(2), list);
+        ASSERT_EQ(list.opaque.size(), 1u);
+        const VisibleItem& v = list.opaque[0];
+        EXPECT_EQ(v.lightCount, reaching + reaching % 2) << reaching << " lights";
+        for (int i = 0; i < v.lightCount; ++i) {
+            EXPECT_EQ(v.lights[static_cast<std::size_t>(i)] == kDarkLight, i >= reaching)
+                << reaching << " lights, slot " << i;
+        }
     }
 }
 
