@@ -28,6 +28,14 @@ def extra_views():
         lg.view("ViewBedroom", (-3.6, f1 + 1.65, -6.5), (12, -35, 0)),
         lg.view("ViewStudy", (3.7, g + 1.7, -1.0), (14, 140, 0)),
         lg.view("ViewGraveyard", (34.0, 1.7, 21.0), (6, -5, 0)),
+        lg.view("ViewNursery", (3.6, f1 + 1.65, -6.5), (12, 35, 0)),
+        lg.view("ViewBathroom", (-3.6, f1 + 1.65, 0.6), (14, -50, 0)),
+        lg.view("ViewCorridor", (0.6, f1 + 1.65, -6.4), (8, 0, 0)),
+        lg.view("ViewLoft", (7.5, lg.ATTIC + 0.8, 4.5), (8, -120, 0)),
+        lg.view("ViewShed", (-34.6, 1.7, -29.5), (16, -55, 0)),
+        lg.view("ViewGate", (2.5, 1.7, -32.0), (4, 190, 0)),
+        lg.view("ViewCaveMouth", (-31.0, 1.7, 27.2), (4, -90, 0)),
+        lg.view("ViewCliffPath", (-8.0, 1.7, 43.5), (4, -80, 0)),
     ]
 
 
