@@ -48,7 +48,7 @@ def extra_views():
 # cave mouth could not be read.
 def extra_lamps():
     return [lg.lamp("GraveyardLantern", (30.55, 2.2, 25.0), color=(1, 0.7, 0.4), intensity=0.8, rng=9, flicker=0.3),
-            lg.lamp("BedroomLamp", (-6.5, lg.FIRST + 2.6, -3.6), intensity=0.7, rng=7, flicker=0.15),
+            lg.lamp("BedroomLamp", (-6.5, lg.FIRST + 2.6, -3.6), intensity=1.0, rng=7, flicker=0.15),
             lg.lamp("CliffLantern", (-18.0, 1.9, 41.6), color=(1, 0.7, 0.4), intensity=0.7, rng=9, flicker=0.25),
             lg.lamp("ShedBulb", (-37.0, 2.5, -27.5), color=(1, 0.75, 0.5), intensity=0.6, rng=6, flicker=0.35),
             lg.lamp("LoftLantern", (9.35, lg.ATTIC + 0.72, 1.5), color=(1, 0.7, 0.4), intensity=0.5, rng=6,
@@ -205,7 +205,8 @@ def door_frames(roots, place):
 # Lamps: each light gets the fitting it hangs in or stands on
 
 
-CEILING_LAMPS = {"HallLamp", "BedroomLamp", "ShedBulb", "KitchenLamp", "CorridorLamp", "CellarBulb", "BoilerBulb", "GarageBulb"}
+CEILING_LAMPS = {"HallLamp", "BedroomLamp", "ShedBulb", "KitchenLamp", "CorridorLamp", "CellarBulb", "BoilerBulb",
+                 "GarageBulb"}
 # Wall lanterns, turned so their bracket reaches the wall.
 WALL_LANTERNS = {"PorchLamp": 180, "ShedLamp": -90, "TransformerLamp": 0, "GateLamp": 0,
                  "GraveyardLantern": 90,  # on the trunk of the graveyard tree

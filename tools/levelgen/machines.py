@@ -63,8 +63,8 @@ def sloped(name, a, b, thickness, fields):
     dy, dz = by - ay, bz - az
     # The run lies along the box's own z: tilted about x until that points from a to b.
     tilt = math.degrees(math.atan2(-dy, dz))
-    return {"name": name, "position": lg.r(((ax + bx) / 2, (ay + by) / 2, (az + bz) / 2)), "rotation": lg.r((tilt, 0, 0)),
-            "scale": lg.r((thickness, thickness, math.hypot(dy, dz))),
+    return {"name": name, "position": lg.r(((ax + bx) / 2, (ay + by) / 2, (az + bz) / 2)),
+            "rotation": lg.r((tilt, 0, 0)), "scale": lg.r((thickness, thickness, math.hypot(dy, dz))),
             "components": [lg.comp("MeshRenderer", mesh="box", **fields)]}
 
 
