@@ -67,7 +67,7 @@ Monkey::~Monkey() = default;
 
 std::vector<InputEvent> Monkey::Plan(engine::Scene& scene) {
     out_.clear();
-    if (SceneKey(scene) != sceneId_) EnterScene(scene);
+    if (SceneChanged(scene)) EnterScene(scene);
     ReleaseDue();
     if (--framesLeft_ <= 0) Choose(scene);
     switch (activity_) {
@@ -88,8 +88,13 @@ std::vector<InputEvent> Monkey::Plan(engine::Scene& scene) {
     return out_;
 }
 
+bool Monkey::SceneChanged(const engine::Scene& scene) const {
+    return SceneKey(scene) != sceneId_ || scene.name() != sceneName_;
+}
+
 void Monkey::EnterScene(engine::Scene& scene) {
     sceneId_ = SceneKey(scene);
+    sceneName_ = scene.name();
     tally_.scenes.insert(scene.name());
     EndWalk();
     mesh_.reset();

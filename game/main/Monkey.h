@@ -62,6 +62,7 @@ private:
         engine::InputEvent event;
     };
 
+    bool SceneChanged(const engine::Scene& scene) const;
     void EnterScene(engine::Scene& scene);
     void Choose(engine::Scene& scene);
     void StartWalk(engine::Scene& scene);
@@ -91,6 +92,9 @@ private:
     std::vector<PendingRelease> releases_;
     std::uint64_t frame_ = 0;
     std::uint64_t sceneId_ = 0;  // the first object id of the scene being played, to see a change
+    // Its name too: the first object can outlive a change of scene, and a level entered from the
+    // menus then kept the menu's object count as its own start.
+    std::string sceneName_;
 
     Activity activity_ = Activity::Idle;
     int framesLeft_ = 0;

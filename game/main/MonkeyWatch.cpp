@@ -40,6 +40,8 @@ bool Inside(glm::vec3 p, const engine::Aabb& b) {
 
 std::string Monkey::Check(engine::Scene& scene, double gameSeconds) {
     ++tally_.frames;
+    // A frame that changed the scene is checked against the new scene's start, not the old one's.
+    if (SceneChanged(scene)) EnterScene(scene);
     Watch(scene);
     if (engine::Faults::caught() > faultsAtStart_)
         return fmt::format("the frame loop stopped {} exception(s) from game code (see the log)",

@@ -10,7 +10,10 @@ import math
 import sys
 from pathlib import Path
 
+import clutter
+import hardware
 import levelgen as lg
+import machines
 
 PROPS_DIR = Path(__file__).resolve().parents[2] / "assets" / "resources" / "E" / "Props"
 CLEARANCE = 0.5  # metres of floor kept free round every place the game needs
@@ -28,12 +31,29 @@ def extra_views():
         lg.view("ViewBedroom", (-3.6, f1 + 1.65, -6.5), (12, -35, 0)),
         lg.view("ViewStudy", (3.7, g + 1.7, -1.0), (14, 140, 0)),
         lg.view("ViewGraveyard", (34.0, 1.7, 21.0), (6, -5, 0)),
+        lg.view("ViewNursery", (3.6, f1 + 1.65, -6.5), (12, 35, 0)),
+        lg.view("ViewBathroom", (-3.6, f1 + 1.65, 0.6), (14, -50, 0)),
+        lg.view("ViewCorridor", (0.6, f1 + 1.65, -6.4), (8, 0, 0)),
+        lg.view("ViewLoft", (7.5, lg.ATTIC + 0.8, 4.5), (8, -120, 0)),
+        lg.view("ViewShed", (-34.6, 1.7, -29.5), (16, -55, 0)),
+        lg.view("ViewGate", (2.5, 1.7, -32.0), (4, 190, 0)),
+        lg.view("ViewCaveMouth", (-31.0, 1.7, 27.2), (4, -90, 0)),
+        lg.view("ViewCliffPath", (-14.5, 1.7, 41.6), (6, -68, 0)),
+        lg.view("ViewBoilerRoom", (9.4, lg.BASEMENT + 1.8, -0.5), (15, -130, 0)),
     ]
 
 
 # Lamps the bare level lacked: the graveyard read as a black field from the house.
+# The bedroom was the darkest room of the house; the shed, the loft's far end, the cliff path and the
+# cave mouth could not be read.
 def extra_lamps():
-    return [lg.lamp("GraveyardLantern", (30.55, 2.2, 25.0), color=(1, 0.7, 0.4), intensity=0.8, rng=9, flicker=0.3)]
+    return [lg.lamp("GraveyardLantern", (30.55, 2.2, 25.0), color=(1, 0.7, 0.4), intensity=0.8, rng=9, flicker=0.3),
+            lg.lamp("BedroomLamp", (-6.5, lg.FIRST + 2.6, -3.6), intensity=1.0, rng=7, flicker=0.15),
+            lg.lamp("CliffLantern", (-18.0, 1.9, 41.6), color=(1, 0.7, 0.4), intensity=0.7, rng=9, flicker=0.25),
+            lg.lamp("ShedBulb", (-37.0, 2.5, -27.5), color=(1, 0.75, 0.5), intensity=0.6, rng=6, flicker=0.35),
+            lg.lamp("LoftLantern", (9.35, lg.ATTIC + 0.72, 1.5), color=(1, 0.7, 0.4), intensity=0.5, rng=6,
+                    flicker=0.3),
+            lg.lamp("CaveMouthLantern", (-37.7, 2.1, 25.6), color=(1, 0.6, 0.3), intensity=0.6, rng=7, flicker=0.4)]
 
 
 def find(roots, name):
@@ -185,12 +205,15 @@ def door_frames(roots, place):
 # Lamps: each light gets the fitting it hangs in or stands on
 
 
-CEILING_LAMPS = {"HallLamp", "KitchenLamp", "CorridorLamp", "CellarBulb", "BoilerBulb", "GarageBulb"}
+CEILING_LAMPS = {"HallLamp", "BedroomLamp", "ShedBulb", "KitchenLamp", "CorridorLamp", "CellarBulb", "BoilerBulb",
+                 "GarageBulb"}
 # Wall lanterns, turned so their bracket reaches the wall.
 WALL_LANTERNS = {"PorchLamp": 180, "ShedLamp": -90, "TransformerLamp": 0, "GateLamp": 0,
-                 "GraveyardLantern": 90}  # on the trunk of the graveyard tree
+                 "GraveyardLantern": 90,  # on the trunk of the graveyard tree
+                 "CaveMouthLantern": 90,  # on a pit prop of the cave's mouth
+                 "LoftLantern": -90}  # standing on the loft's trunk, its bracket to the wall
 # Lanterns on a post down to the ground.
-POST_LANTERNS = {"LaneLamp", "CaveTorch", "AtticLantern"}
+POST_LANTERNS = {"LaneLamp", "CaveTorch", "AtticLantern", "CliffLantern"}
 
 
 # Lamps whose light moves to stand in its fitting, away from a place the game needs. A function, not
@@ -320,9 +343,15 @@ def dress(roots):
     find(roots, "Lighting")["children"].extend(extra_lamps())
     place = Placer(keep_free(roots))
     furnished = [lg.group(name, props) for name, props in rooms(place).items()]
+    furnished += [lg.group(name, props) for name, props in clutter.rooms(place).items()]
+    furnished += [lg.group(name, props) for name, props in clutter.grounds(place).items()]
+    furnished.append(lg.group("Cobwebs", clutter.cobwebs()))
+    furnished.append(lg.group("Curtains", clutter.curtains(roots, walk, find)))
     furnished.append(lg.group("Windows", window_frames(roots)))
     furnished.append(lg.group("DoorFrames", door_frames(roots, place)))
     furnished.append(lg.group("LampFittings", lamp_fittings(roots, place)))
+    hardware.dress(roots, find)
+    furnished += machines.dress(roots)
     if place.faults:
         sys.exit("furnish: " + "\n  ".join(place.faults))
     roots.append(lg.group("Furnishing", furnished))

@@ -11,6 +11,7 @@ files into the generated-assets folder, where the game finds scenes that assets/
 import argparse
 import fnmatch
 import json
+import math
 import sys
 from pathlib import Path
 
@@ -58,6 +59,8 @@ MATERIALS = {
     "concrete": ([0.55, 0.55, 0.53, 1], "concrete", [0.5, 0.5]),
     "tiles": ([0.62, 0.6, 0.56, 1], "tiles", [0.6, 0.6]),
     "planks": ([0.55, 0.43, 0.32, 1], "planks", [0.6, 0.6]),
+    # The house's boards: worn paler than the fences, or a floor lit only by the moon shows black.
+    "floorboards": ([0.85, 0.7, 0.55, 1], "planks", [0.6, 0.6]),
     "plaster": ([0.62, 0.6, 0.55, 1], "plaster", [0.4, 0.4]),
     "wallpaper": ([0.5, 0.45, 0.4, 1], "wallpaper", [0.5, 0.5]),
     "brick": ([0.6, 0.45, 0.4, 1], "brick", [0.5, 0.5]),
@@ -169,11 +172,23 @@ def rect_minus(rect, holes):
     return sorted(out)
 
 
-def floor_pieces(surface, rect, top, mat, holes=(), thickness=SLAB):
-    return [
-        box(surface, (p[0], top - thickness, p[2]), (p[1], top, p[3]), mat)
-        for p in rect_minus(rect, list(holes))
-    ]
+def tiles(rect, most):
+    """`rect` cut into pieces no longer than `most` along either side."""
+    x0, x1, z0, z1 = rect
+    nx, nz = max(1, math.ceil((x1 - x0) / most - 1e-9)), max(1, math.ceil((z1 - z0) / most - 1e-9))
+    xs = [x0 + (x1 - x0) * i / nx for i in range(nx + 1)]
+    zs = [z0 + (z1 - z0) * j / nz for j in range(nz + 1)]
+    return [(xs[i], xs[i + 1], zs[j], zs[j + 1]) for i in range(nx) for j in range(nz)]
+
+
+def floor_pieces(surface, rect, top, mat, holes=(), thickness=SLAB, most=None):
+    """The floor over `rect` less its holes. Indoors the pieces are cut to at most `most` metres: the
+    renderer gives each object only its few strongest lights, and a whole room's floor took the
+    moonlight at its windows instead of the lamp over it."""
+    pieces = rect_minus(rect, list(holes))
+    if most:
+        pieces = [t for p in pieces for t in tiles(p, most)]
+    return [box(surface, (p[0], top - thickness, p[2]), (p[1], top, p[3]), mat) for p in pieces]
 
 
 # ---------------------------------------------------------------------------------------------
@@ -236,7 +251,7 @@ def stair_prints(start, axis, sign, steps, tread, width):
     return out
 
 
-def step_boxes(label, footprints, tops, bottom, mat="wood"):
+def step_boxes(label, footprints, tops, bottom, mat="floorboards"):
     return [
         box(label, (lo[0], bottom, lo[2]), (hi[0], top, hi[2]), mat) for (lo, hi), top in zip(footprints, tops)
     ]
@@ -270,17 +285,17 @@ WALKWAY_Z = (-2.7, -1.3)
 
 ROOMS = {
     # name: (storey floor top, (x0, x1, z0, z1), floor material)
-    "Hall": (GROUND, (-3, 3, -7, 7), "planks"),
-    "LivingRoom": (GROUND, (-10, -3, -7, 1), "planks"),
+    "Hall": (GROUND, (-3, 3, -7, 7), "floorboards"),
+    "LivingRoom": (GROUND, (-10, -3, -7, 1), "floorboards"),
     "Kitchen": (GROUND, (-7.5, -3, 1, 7), "tiles"),
     "Larder": (GROUND, (-10, -7.5, 1, 7), "tiles"),
-    "Study": (GROUND, (3, 10, -7, 0), "planks"),
-    "CellarStairs": (GROUND, (3, 10, 0, 7), "planks"),
-    "Corridor": (FIRST, (-3, 3, -7, 7), "planks"),
-    "Bedroom": (FIRST, (-10, -3, -7, 0), "planks"),
+    "Study": (GROUND, (3, 10, -7, 0), "floorboards"),
+    "CellarStairs": (GROUND, (3, 10, 0, 7), "floorboards"),
+    "Corridor": (FIRST, (-3, 3, -7, 7), "floorboards"),
+    "Bedroom": (FIRST, (-10, -3, -7, 0), "floorboards"),
     "Bathroom": (FIRST, (-10, -3, 0, 7), "tiles"),
-    "Nursery": (FIRST, (3, 10, -7, 0), "planks"),
-    "Shrine": (FIRST, (3, 10, 0, 7), "planks"),
+    "Nursery": (FIRST, (3, 10, -7, 0), "floorboards"),
+    "Shrine": (FIRST, (3, 10, 0, 7), "floorboards"),
     "BasementLanding": (BASEMENT, (3, 10, 0, 7), "concrete"),
     "BoilerRoom": (BASEMENT, (3, 10, -7, 0), "concrete"),
     "FloodedCellar": (BASEMENT, (-3, 3, 0, 7), "concrete"),
@@ -293,9 +308,12 @@ ROOM_HOLES = {
 }
 
 
+INDOOR_PIECE = 2.5  # metres: the longest side of a piece of indoor floor
+
+
 def room_floor(name):
     top, rect, mat = ROOMS[name]
-    return floor_pieces("Concrete", rect, top, mat, ROOM_HOLES.get(name, ()))
+    return floor_pieces("Concrete", rect, top, mat, ROOM_HOLES.get(name, ()), most=INDOOR_PIECE)
 
 
 def ground_floor_walls():
@@ -418,7 +436,8 @@ def house():
                                                                   for i in range(a["steps"])], FIRST)))
     loft_holes = [ATTIC_HOLE, (-10, -4, -7, WALKWAY_Z[0]), (-10, -4, WALKWAY_Z[1], 7)]
     loft_holes += [(g0, g1, WALKWAY_Z[0], WALKWAY_Z[1]) for g0, g1 in ATTIC_GAPS]
-    attic.append(group("Loft", floor_pieces("Concrete", (-10, 10, -7, 7), ATTIC, "planks", loft_holes)))
+    attic.append(group("Loft", floor_pieces("Concrete", (-10, 10, -7, 7), ATTIC, "floorboards", loft_holes,
+                                            most=INDOOR_PIECE)))
     # Ceilings of the first-floor rooms beside the walkway: nobody walks there.
     attic.append(box("CeilingSouth", (-10, ATTIC - SLAB, -7), (-4, ATTIC, WALKWAY_Z[0]), "plaster"))
     attic.append(box("CeilingNorth", (-10, ATTIC - SLAB, WALKWAY_Z[1]), (-4, ATTIC, 7), "plaster"))
@@ -645,7 +664,7 @@ def obstacles():
               blocker("Crate", (15.65, GARAGE_FLOOR, -2.8), (17.2, GARAGE_FLOOR + 2.0, -2.0), "wood", GARAGE_FLOOR)]
     boards = [box("FenceBoard", (-21.0, y, 39.9), (-19.0, y + 0.5, 40.1), "planks") for y in (0.3, 1.0, 1.7)]
     boards.append(box("FenceBoardLow", (-21.0, 0, 39.9), (-19.0, 0.3, 40.1), "planks"))
-    hatch = [box("HatchCover", (ATTIC_HOLE[0], ATTIC - SLAB, -1.5), (ATTIC_HOLE[1], ATTIC, 0.5), "planks")]
+    hatch = [box("HatchCover", (ATTIC_HOLE[0], ATTIC - SLAB, -1.5), (ATTIC_HOLE[1], ATTIC, 0.5), "floorboards")]
     # Along the cover's open edge, within reach of a player standing on the stairs below.
     hatch += [box(f"Bolt{i}", (x - 0.05, ATTIC - SLAB - 0.06, z - 0.05), (x + 0.05, ATTIC - SLAB, z + 0.05), "metal")
               for i, (x, z) in enumerate(((-2.8, 0.3), (-1.4, 0.3), (-2.1, 0.1)))]
