@@ -203,8 +203,11 @@ void Autoplayer::NoteCatch() {
 bool Autoplayer::Tend() {
     NoteCatch();
     // Caught: the player is put back at the spawn with the movement keys reset, so W must be let
-    // go and pressed again to walk on.
-    if (state() == PlayerStateConstants::Dead) engine::Input::SetKey(engine::Key::W, false);
+    // go and pressed again to walk on. The player reads no keys while the kill plays nor while the
+    // life-loss screen holds the game, so W stays up until the game runs again: a press made
+    // before then is never seen, and a W held on from it walks nowhere.
+    if (state() == PlayerStateConstants::Dead || VariblesGlobal::_GamePause)
+        engine::Input::SetKey(engine::Key::W, false);
     for (CanvasLifeMinus* screen : engine_.scene().FindObjectsOfType<CanvasLifeMinus>()) {
         if (screen->_Button && screen->_Button->activeInHierarchy()) screen->_Close();
     }
@@ -323,6 +326,7 @@ bool Autoplayer::HideIn(ShkaffHide& wardrobe) {
     walker_->Wait(2.0f);
     for (float waited = 0.0f; waited < kLongestHide && !SafeToLeave() && !Ended(); waited += 0.5f)
         walker_->Wait(0.5f);
+    engine::LogInfo("Autoplay", "{} at {:.1f} s: out of the wardrobe {}", script_.name, gameSeconds(), lastPicture_);
     // Out again with the use key.
     engine::Input::SetKey(engine::Key::E, true);
     walker_->Wait(Walker::kFrame);
