@@ -15,6 +15,7 @@
 #include "engine/app/Settings.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/physics/Collider.h"
 #include "engine/save/SavePackage.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -103,6 +104,8 @@ private:
     // Logs where a catch happened and where the enemies stood the frame before.
     void NoteCatch();
     bool Threatened(const std::vector<Enemy>& enemies);
+    // Inside the candle room, whose door keeps the enemies out while it is down.
+    bool InShrine() const;
     // Out of the enemies' way: into a wardrobe it reaches well before them, or else away along the
     // way that keeps the largest head start, a short leg at a time, until no enemy comes for it.
     void Evade();
@@ -142,6 +145,8 @@ private:
     std::unique_ptr<StationBot> bot_;
     engine::GameObject* shrine_ = nullptr;  // the candle room's entrance zone, kept out of
     bool evading_ = false;                  // Tend runs inside the walks it makes itself
+    bool inShrine_ = false;                 // fetching from the shrine, whose door keeps enemies out
+    engine::Aabb shrineRoom_{glm::vec3(0.0f), glm::vec3(0.0f)};  // its floor, and the height of a storey
     int evasions_ = 0;
     std::vector<glm::vec3> waypoints_;  // the enemies' patrol points: places the way away may lead to
     std::vector<ShkaffHide*> refused_;  // wardrobes that refused the player during this evasion
@@ -167,6 +172,12 @@ bool Autoplayer::Start() {
     // The shrine shuts in whoever steps in and lights its candles: the way round is the way.
     shrine_ = engine_.scene().Find("CandleRoom/Candles");
     if (shrine_) walker_->Avoid(*shrine_);
+    if (const engine::GameObject* room = engine_.scene().Find("House/FirstFloor/Shrine")) {
+        for (const engine::Collider* floor : room->GetComponentsInChildren<engine::Collider>()) {
+            shrineRoom_ = floor->bounds();
+            shrineRoom_.max.y += 3.0f;
+        }
+    }
     walker_->Rebake();
     bot_ = std::make_unique<StationBot>(engine_.scene(), *walker_,
                                         [this](const ClearStep& step) { return Supply(step); });
@@ -203,18 +214,27 @@ void Autoplayer::NoteCatch() {
 bool Autoplayer::Tend() {
     NoteCatch();
     // Caught: the player is put back at the spawn with the movement keys reset, so W must be let
-    // go and pressed again to walk on.
-    if (state() == PlayerStateConstants::Dead) engine::Input::SetKey(engine::Key::W, false);
+    // go and pressed again to walk on. The player reads no keys while the kill plays nor while the
+    // life-loss screen holds the game, so W stays up until the game runs again: a press made
+    // before then is never seen, and a W held on from it walks nowhere.
+    if (state() == PlayerStateConstants::Dead || VariblesGlobal::_GamePause)
+        engine::Input::SetKey(engine::Key::W, false);
     for (CanvasLifeMinus* screen : engine_.scene().FindObjectsOfType<CanvasLifeMinus>()) {
         if (screen->_Button && screen->_Button->activeInHierarchy()) screen->_Close();
     }
     // A key let go in the frame it went down would be lost: the walks press W themselves, and a use
     // under way is let finish.
-    if (evading_ || state() != PlayerStateConstants::Norm || engine::Input::GetKey(engine::Key::E))
+    if (evading_ || inShrine_ || InShrine() || state() != PlayerStateConstants::Norm ||
+        engine::Input::GetKey(engine::Key::E))
         return false;
     if (!Threatened(LiveEnemies(engine_.scene(), walker_->feet()))) return false;
     Evade();
     return true;
+}
+
+bool Autoplayer::InShrine() const {
+    const glm::vec3 at = walker_->feet() + glm::vec3(0.0f, 0.5f, 0.0f);
+    return glm::all(glm::greaterThan(at, shrineRoom_.min)) && glm::all(glm::lessThan(at, shrineRoom_.max));
 }
 
 bool Autoplayer::Threatened(const std::vector<Enemy>& enemies) {
@@ -323,6 +343,8 @@ bool Autoplayer::HideIn(ShkaffHide& wardrobe) {
     walker_->Wait(2.0f);
     for (float waited = 0.0f; waited < kLongestHide && !SafeToLeave() && !Ended(); waited += 0.5f)
         walker_->Wait(0.5f);
+    engine::LogInfo("Autoplay", "{} at {:.1f} s: out of the wardrobe {}", script_.name, gameSeconds(),
+                    lastPicture_);
     // Out again with the use key.
     engine::Input::SetKey(engine::Key::E, true);
     walker_->Wait(Walker::kFrame);
@@ -338,7 +360,7 @@ bool Autoplayer::SafeToLeave() {
         // gone without a sight of them for its threshold.
         const BotController& bot = *enemy.bot;
         const float homing =
-            bot._isPlayerVisible
+            enemy.tracking
                 ? enemy.speed * std::max(0.0f, bot._playerVisibilityThreshold - bot._playerVisibilityTimer)
                 : 0.0f;
         if (glm::distance(bot._GoTo, at) < kNearWithin ||
@@ -475,9 +497,13 @@ std::string Autoplayer::TakeFromShrine(engine::GameObject& item) {
     engine::LogInfo("Autoplay", "{} at {:.1f} s: {} lies in the shrine", script_.name, gameSeconds(), name);
     walker_->AvoidNothing();
     walker_->Rebake();
+    // Its door shuts the enemies out while it is down, and a way out planned round an enemy would
+    // find it down: no stepping aside until the player is out.
+    inShrine_ = true;
     std::string failure = walker_->UseAt(item);
     walker_->Wait(0.2f);
     if (failure.empty()) failure = LeaveShrine();
+    inShrine_ = false;
     walker_->Avoid(*shrine_);
     walker_->Rebake();
     return failure;

@@ -62,11 +62,10 @@ float EnemyWalk(const Enemy& enemy, glm::vec3 point) {
     const engine::NavMeshAgent* agent = enemy.bot->_NavMeshAgent.get();
     if (!agent) return glm::distance(enemy.position, point);
     const engine::NavPath path = agent->CalculatePath(point);
-    // A point just off the enemies' mesh (the player's mesh reaches nearer the walls) is still
-    // reached once the enemy stands at the path's end.
     if (path.status == engine::NavPathStatus::Invalid || path.corners.empty()) return kUnreachable;
-    const float rest = glm::distance(path.corners.back(), point);
-    return rest > 1.5f ? kUnreachable : path.length() + rest;
+    // Where its mesh ends short of the point (the player's mesh reaches nearer the walls, a player in
+    // a wardrobe stands inside it) the rest is counted as the crow flies: never too far.
+    return path.length() + glm::distance(path.corners.back(), point);
 }
 
 bool InEnemySight(const Enemy& enemy, glm::vec3 eye) {
