@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
 
     // The floor is drawn at the screen's full size whatever the level's render scale.
     engine::QualitySettings full = engine::QualityForLevel(2);
-    full.renderScale = 1.0f;
+    full.renderScale = full.softwareRenderScale = 1.0f;
     renderer->SetQuality(full);
     const double floorMs = MedianMs(*renderer, FloorFrame(*renderer), frames);
     std::printf("floor (clear + full-screen textured quad): %.2f ms, %.0f fps\n", floorMs, 1000.0 / floorMs);

@@ -8,6 +8,9 @@ enum class AntiAliasing { None, Fxaa, Msaa };
 struct QualitySettings {
     int level = 2;
     float renderScale = 1.0f;  // scene resolution as a fraction of the window's, upscaled after
+    // The render scale where a CPU rasteriser shades every pixel: lower at the middle levels, which
+    // keep their full sharpness on a GPU.
+    float softwareRenderScale = 1.0f;
     AntiAliasing antiAliasing = AntiAliasing::None;
     int msaaSamples = 0;         // with AntiAliasing::Msaa (clamped to what the driver offers)
     int maxLightsPerObject = 4;  // point and spot lights; directional lights always apply

@@ -38,6 +38,7 @@ void Renderer::SetQuality(int level) {
 
 void Renderer::SetQuality(const QualitySettings& settings) {
     quality_ = settings;
+    if (softwareRasteriser_) quality_.renderScale = quality_.softwareRenderScale;
     if (softwareRasteriser_ && quality_.antiAliasing == AntiAliasing::Msaa) {
         quality_.antiAliasing = AntiAliasing::Fxaa;
         quality_.msaaSamples = 0;

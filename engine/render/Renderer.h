@@ -53,6 +53,7 @@ public:
     void SetQuality(int level);
     // A level's settings changed by hand (benchmarks, tests).
     void SetQuality(const QualitySettings& settings);
+    // As applied on this driver (see softwareRenderScale and the FXAA stand-in below).
     const QualitySettings& quality() const { return quality_; }
     // Pixels the scene is drawn at: the output size times the render scale.
     glm::ivec2 sceneSize() const;
@@ -77,7 +78,8 @@ private:
     RenderTargets targets_;
     bool offscreen_ = false;  // drawing into targets_ (scaled or anti-aliased), not the screen
     QualitySettings quality_;
-    // Mesa's llvmpipe and its kin shade every multisample on the CPU: there FXAA stands in for it.
+    // Mesa's llvmpipe and its kin shade every multisample and every pixel on the CPU: there FXAA
+    // stands in for multisampling, and the levels' software render scales apply.
     bool softwareRasteriser_ = false;
     glm::ivec2 outputSize_{1280, 720};
     DrawList list_;  // reused each camera to keep its memory

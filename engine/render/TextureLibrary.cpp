@@ -1,6 +1,7 @@
 #include "engine/render/TextureLibrary.h"
 
 #include <algorithm>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -110,7 +111,12 @@ TextureId TextureLibrary::Find(std::string_view name) {
 void TextureLibrary::FinishPainting(TextureId id) {
     const auto it = painting_.find(id.value);
     if (it == painting_.end()) return;
-    textures_[id.value - 1] = Upload(it->second.levels.get(), it->second.repeat);
+    try {
+        textures_[id.value - 1] = Upload(it->second.levels.get(), it->second.repeat);
+    } catch (const std::exception& e) {
+        // Out of memory on the worker, say: the material shows its plain colour.
+        LogError("Render", "texture {} could not be painted: {}", id.value, e.what());
+    }
     painting_.erase(it);
 }
 
@@ -131,7 +137,8 @@ TextureId TextureLibrary::Add(const std::string& name, const Image& image, bool 
 unsigned TextureLibrary::Handle(TextureId id) {
     if (!id || id.value > textures_.size()) return white_;
     FinishPainting(id);
-    return textures_[id.value - 1];
+    const unsigned texture = textures_[id.value - 1];
+    return texture ? texture : white_;
 }
 
 void TextureLibrary::SetFiltering(bool trilinear, float anisotropy) {

@@ -32,8 +32,8 @@ public:
     TextureId Find(std::string_view name);
     // Adds or replaces a texture made in code.
     TextureId Add(const std::string& name, const Image& image, bool repeat = true);
-    // The GL texture for an id, waiting for its painting if that is still under way; a white
-    // texel for none.
+    // The GL texture for an id, waiting for its painting if that is still under way (the upload
+    // leaves it bound to the active unit); a white texel for none.
     unsigned Handle(TextureId id);
     // Filtering for every texture, now and later: blending between mipmap levels, and anisotropic
     // filtering (1 = off; clamped to what the driver offers).
