@@ -16,12 +16,11 @@ WEB = {"color": [0.8, 0.8, 0.78, 0.55], "texture": "cobweb", "transparent": True
 WEB_SIZE = 0.7
 
 
-def instance(name, pos, ry=0, label=None, scale=None):
+def instance(name, pos, ry=0, label=None):
+    """A prop with nothing to keep clear of (no collider, or standing where nobody walks)."""
     n = {"instance": "E/Props/" + name, "name": label or name, "position": lg.r(pos)}
     if ry:
         n["rotation"] = [0, ry, 0]
-    if scale:
-        n["scale"] = lg.r(scale)
     return n
 
 
@@ -46,6 +45,7 @@ def rooms(place):
         ],
         "Nursery": [
             place("Trunk", (8.0, f1, -6.55)),
+            instance("Toys", (5.6, f1, -2.6), 30),
         ],
         "Shrine": [
             instance("AltarDressing", (7.5, f1, 3.6), -90),

@@ -31,15 +31,16 @@ def extra_views():
         lg.view("ViewBedroom", (-3.6, f1 + 1.65, -6.5), (12, -35, 0)),
         lg.view("ViewStudy", (3.7, g + 1.7, -1.0), (14, 140, 0)),
         lg.view("ViewGraveyard", (34.0, 1.7, 21.0), (6, -5, 0)),
-        lg.view("ViewNursery", (3.6, f1 + 1.65, -6.5), (12, 35, 0)),
+        lg.view("ViewNursery", (9.3, f1 + 1.65, -6.5), (14, -38, 0)),
         lg.view("ViewBathroom", (-3.6, f1 + 1.65, 0.6), (14, -50, 0)),
         lg.view("ViewCorridor", (0.6, f1 + 1.65, -6.4), (8, 0, 0)),
         lg.view("ViewLoft", (7.5, lg.ATTIC + 0.8, 4.5), (8, -120, 0)),
-        lg.view("ViewShed", (-34.6, 1.7, -29.5), (16, -55, 0)),
+        lg.view("ViewShed", (-35.2, 1.7, -27.0), (16, -112, 0)),
         lg.view("ViewGate", (2.5, 1.7, -32.0), (4, 190, 0)),
         lg.view("ViewCaveMouth", (-31.0, 1.7, 27.2), (4, -90, 0)),
-        lg.view("ViewCliffPath", (-14.5, 1.7, 41.6), (6, -68, 0)),
-        lg.view("ViewBoilerRoom", (9.4, lg.BASEMENT + 1.8, -0.5), (15, -130, 0)),
+        lg.view("ViewCliffPath", (-15.5, 1.7, 43.0), (8, -76, 0)),
+        lg.view("ViewGarageCar", (23.2, lg.GARAGE_FLOOR + 1.8, -3.0), (14, -95, 0)),
+        lg.view("ViewBoilerRoom", (3.7, lg.BASEMENT + 1.8, -6.5), (14, 42, 0)),
     ]
 
 
@@ -49,7 +50,7 @@ def extra_views():
 def extra_lamps():
     return [lg.lamp("GraveyardLantern", (30.55, 2.2, 25.0), color=(1, 0.7, 0.4), intensity=0.8, rng=9, flicker=0.3),
             lg.lamp("BedroomLamp", (-6.5, lg.FIRST + 2.6, -3.6), intensity=1.0, rng=7, flicker=0.15),
-            lg.lamp("CliffLantern", (-18.0, 1.9, 41.6), color=(1, 0.7, 0.4), intensity=0.7, rng=9, flicker=0.25),
+            lg.lamp("CliffLantern", (-18.0, 1.9, 41.6), color=(1, 0.7, 0.4), intensity=1.0, rng=11, flicker=0.25),
             lg.lamp("ShedBulb", (-37.0, 2.5, -27.5), color=(1, 0.75, 0.5), intensity=0.6, rng=6, flicker=0.35),
             lg.lamp("LoftLantern", (9.35, lg.ATTIC + 0.72, 1.5), color=(1, 0.7, 0.4), intensity=0.5, rng=6,
                     flicker=0.3),

@@ -8,9 +8,9 @@ go with it.
 import math
 
 import levelgen as lg
+from clutter import instance
 from inside import inside_box, part_box
 
-BRASS = {"color": [0.55, 0.45, 0.25, 1], "specular": 0.8, "shininess": 40}
 IRON = {"color": [0.08, 0.07, 0.07, 1], "specular": 0.4, "shininess": 30}
 HOUSE_DOOR_PAINT = {"texture": "oldpaint", "color": [0.5, 0.42, 0.34, 1]}
 GATE_BARS = {"texture": "gatebars", "color": [0.9, 0.9, 0.9, 1], "tiling": [1, 1], "transparent": True}
@@ -21,13 +21,6 @@ CHAIN = {"texture": "chain", "color": [0.9, 0.9, 0.9, 1], "tiling": [10, 10], "w
 # Doors whose lock is a key lock in the door: the rest are kept by bars and chains outside.
 KEYHOLE_DOORS = {"LarderDoor", "GarageSideDoor", "CaveDoor", "BoilerRoomDoor", "FrontDoor", "BackDoor"}
 IRON_GATES = {"MainGate", "BackGate"}
-
-
-def instance(template, name, pos, ry=0):
-    n = {"instance": "E/Props/" + template, "name": name, "position": lg.r(pos)}
-    if ry:
-        n["rotation"] = [0, ry, 0]
-    return n
 
 
 def leaf_size(door):
@@ -53,16 +46,16 @@ def dress_leaf(door):
     if name in IRON_GATES:
         # The leaf stays solid; it is drawn as bars the night beyond shows through.
         renderer.update(GATE_BARS)
-        kids.append(instance("DoorHandle", "Handle", (lw - 0.15, 1.1, 0)))
+        kids.append(instance("DoorHandle", (lw - 0.15, 1.1, 0), label="Handle"))
         return
     if is_house_door(lw, lh) and renderer.get("texture") == "wood":
         renderer.update(HOUSE_DOOR_PAINT)
-        kids.append(instance("DoorPanels", "Panels", (0, 0, 0)))
+        kids.append(instance("DoorPanels", (0, 0, 0), label="Panels"))
     # A door as wide as the garage's lifts by a grip at the middle of its foot.
     handle_at = (lw / 2, 0.45, 0) if lw > 3.5 else (lw - 0.12, 1.0, 0)
-    kids.append(instance("DoorHandle", "Handle", handle_at))
+    kids.append(instance("DoorHandle", handle_at, label="Handle"))
     if name in KEYHOLE_DOORS:
-        kids.append(instance("DoorKeyhole", "Keyhole", (handle_at[0], handle_at[1] - 0.14, 0)))
+        kids.append(instance("DoorKeyhole", (handle_at[0], handle_at[1] - 0.14, 0), label="Keyhole"))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -136,7 +129,7 @@ def dress_lock(lock, look):
     lock["components"] = [c for c in lock["components"] if c["type"] != "MeshRenderer"]
     kids = lock.setdefault("children", [])
     kids += [inside_box(lock, p) for p in parts]
-    kids += [inside_box(lock, instance(t, label, pos, ry)) for t, label, pos, ry in templates]
+    kids += [inside_box(lock, instance(t, pos, ry, label=label)) for t, label, pos, ry in templates]
 
 
 def dress_safe(safe, facing_ry):
@@ -144,7 +137,7 @@ def dress_safe(safe, facing_ry):
     (cx, cy, cz), (sx, sy, sz) = safe["position"], safe["scale"]
     front = {0: (cx, cz + sz / 2), 180: (cx, cz - sz / 2), 90: (cx + sx / 2, cz), -90: (cx - sx / 2, cz)}[facing_ry]
     safe.setdefault("children", []).append(
-        inside_box(safe, instance("SafeFront", "Front", (front[0], cy - sy / 2, front[1]), facing_ry)))
+        inside_box(safe, instance("SafeFront", (front[0], cy - sy / 2, front[1]), facing_ry, label="Front")))
 
 
 def dress(roots, find):

@@ -12,7 +12,8 @@ from inside import inside_box
 IRON = {"color": [0.08, 0.07, 0.07, 1], "specular": 0.4, "shininess": 30}
 CABLE = {"color": [0.04, 0.04, 0.04, 1], "specular": 0.2}
 SIGN = {"color": [0.8, 0.75, 0.6, 1], "texture": "danger", "tiling": [1, 1]}
-YARD_MESH = {"texture": "chainlink", "color": [0.6, 0.62, 0.64, 1], "tiling": [4, 4], "transparent": True}
+YARD_MESH = {"texture": "chainlink", "color": [0.6, 0.62, 0.64, 1], "tiling": [4, 4], "worldMapping": True,
+             "transparent": True}
 POLES = [(23.0, -37.4), (37.5, -38.6)]  # the line comes along the south fence to the yard
 
 
@@ -95,9 +96,13 @@ def yard_fence(roots):
     x0, x1, z0, z1 = lg.ENCLOSURE
     for n in yard["children"]:
         if n["name"].startswith("Mesh"):
-            for c in n["components"]:
-                if c["type"] == "MeshRenderer":
-                    c["fields"].update(YARD_MESH)
+            # A see-through sheet down the middle of each wall piece, one facing each way (only the
+            # one facing the camera is drawn): a blended box is drawn over twice for every pixel.
+            drop_look(n)
+            turn = 90 if n["scale"][2] > n["scale"][0] else 0
+            n.setdefault("children", []).extend(
+                {"name": "ChainLink", "rotation": [0, turn + side, 0],
+                 "components": [lg.comp("MeshRenderer", mesh="quad", **YARD_MESH)]} for side in (0, 180))
     posts = []
     for i in range(4):
         t = i / 3
