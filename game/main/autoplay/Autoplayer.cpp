@@ -62,6 +62,9 @@ constexpr double kLongestEvasion = 60.0;
 // still tracking the player walks before it gives up), or this long has passed.
 constexpr float kLeaveWhenEnemiesBeyond = 12.0f;
 constexpr float kLongestHide = 120.0f;
+// Beside the wardrobe, back in when an enemy has less than this to walk (metres); rounds of that.
+constexpr float kStepBackInWithin = 10.0f;
+constexpr int kHideRounds = 4;
 // Tries of one task in which no enemy had to be evaded, and tries in all.
 constexpr int kMostRounds = 12;
 // The corridor outside the shrine's door, and how many rounds of its candles are tried.
@@ -111,8 +114,16 @@ private:
     void Evade();
     ShkaffHide* SafeWardrobe(const std::vector<Enemy>& enemies);
     glm::vec3 FleePoint(const std::vector<Enemy>& enemies);
-    // Inside until the enemies are far; false when the wardrobe refused the player.
+    // Inside until the enemies are far and none tracks the player; false when the wardrobe refused
+    // the player.
     bool HideIn(ShkaffHide& wardrobe);
+    bool StepIn(ShkaffHide& wardrobe);
+    void StepOut();
+    bool AnyTracking();
+    // An enemy walking to where the player is (a tracking one gives up by coming to look there).
+    bool AnyHeadingHere();
+    // An enemy near enough on foot that the player beside a wardrobe steps back in.
+    bool Closing();
     bool SafeToLeave();
     std::string Outcome(const std::string& failure) const;
 
@@ -333,24 +344,63 @@ bool Autoplayer::HideIn(ShkaffHide& wardrobe) {
                     wardrobe.gameObject().transform().parent()
                         ? wardrobe.gameObject().transform().parent()->gameObject().name()
                         : wardrobe.gameObject().name());
-    if (const std::string failure = walker_->UseAt(wardrobe.gameObject());
-        !failure.empty() || state() != PlayerStateConstants::Hide) {
-        engine::LogInfo("Autoplay", "{} at {:.1f} s: not in the wardrobe: {}", script_.name, gameSeconds(),
-                        failure.empty() ? "an enemy saw the player" : failure);
+    if (!StepIn(wardrobe)) {
         refused_.push_back(&wardrobe);
         return false;
     }
-    walker_->Wait(2.0f);
-    for (float waited = 0.0f; waited < kLongestHide && !SafeToLeave() && !Ended(); waited += 0.5f)
-        walker_->Wait(0.5f);
+    // An enemy that tracked the player still does when they come out: hiding holds its count of
+    // seconds without a sight. So the player waits beside the wardrobe, unseen, until it gives up,
+    // and steps back in while it comes to look where they were.
+    for (int round = 0; round < kHideRounds && !Ended(); ++round) {
+        walker_->Wait(2.0f);
+        for (float waited = 0.0f; waited < kLongestHide && !SafeToLeave() && !Ended(); waited += 0.5f)
+            walker_->Wait(0.5f);
+        StepOut();
+        while (!Ended() && state() == PlayerStateConstants::Norm && AnyTracking() && !Closing())
+            walker_->Wait(Walker::kFrame * 2);
+        if (!Closing() && !AnyHeadingHere()) return true;
+        if (!StepIn(wardrobe)) return true;
+    }
+    return true;
+}
+
+bool Autoplayer::StepIn(ShkaffHide& wardrobe) {
+    const std::string failure = walker_->UseAt(wardrobe.gameObject());
+    if (failure.empty() && state() == PlayerStateConstants::Hide) return true;
+    engine::LogInfo("Autoplay", "{} at {:.1f} s: not in the wardrobe: {}", script_.name, gameSeconds(),
+                    failure.empty() ? "an enemy saw the player" : failure);
+    return false;
+}
+
+void Autoplayer::StepOut() {
     engine::LogInfo("Autoplay", "{} at {:.1f} s: out of the wardrobe {}", script_.name, gameSeconds(),
                     lastPicture_);
-    // Out again with the use key.
     engine::Input::SetKey(engine::Key::E, true);
     walker_->Wait(Walker::kFrame);
     engine::Input::SetKey(engine::Key::E, false);
-    walker_->Wait(0.5f);
-    return true;
+    walker_->Wait(Walker::kFrame);
+}
+
+bool Autoplayer::AnyTracking() {
+    const std::vector<Enemy> enemies = LiveEnemies(engine_.scene(), walker_->feet());
+    return std::any_of(enemies.begin(), enemies.end(),
+                       [](const Enemy& e) { return e.bot->_isPlayerVisible; });
+}
+
+bool Autoplayer::AnyHeadingHere() {
+    const glm::vec3 at = walker_->feet();
+    for (const Enemy& enemy : LiveEnemies(engine_.scene(), at)) {
+        if (enemy.bot->_State == 1 && glm::distance(enemy.bot->_GoTo, at) < kNearWithin) return true;
+    }
+    return false;
+}
+
+bool Autoplayer::Closing() {
+    const glm::vec3 at = walker_->feet();
+    for (const Enemy& enemy : LiveEnemies(engine_.scene(), at)) {
+        if (EnemyWalk(enemy, at) < kStepBackInWithin) return true;
+    }
+    return false;
 }
 
 bool Autoplayer::SafeToLeave() {
