@@ -12,8 +12,10 @@ import levelgen as lg
 
 STONE = {"color": [0.5, 0.5, 0.48, 1], "texture": "stone", "tiling": [1, 1]}
 BARK = {"color": [0.35, 0.28, 0.22, 1], "texture": "bark", "tiling": [1, 1]}
-WEB = {"color": [0.8, 0.8, 0.78, 0.55], "texture": "cobweb", "transparent": True, "specular": 0.0}
-WEB_SIZE = 0.7
+# Pale threads that catch what little light there is.
+WEB = {"color": [0.85, 0.85, 0.82, 0.9], "texture": "cobweb", "transparent": True, "specular": 0.0,
+       "emission": [0.5, 0.5, 0.48], "emissionStrength": 0.12}
+WEB_REACH = 0.7  # metres between the web's ends on its two walls
 
 
 def instance(name, pos, ry=0, label=None):
@@ -155,14 +157,17 @@ def web_corners():
 
 
 def cobwebs():
+    """A web strung across each corner under the ceiling, facing into the room: the walls and the
+    ceiling hide what lies beyond them, the part hanging between the two walls shows."""
     out = []
     for (x, y, z), (dx, dz) in web_corners():
-        # The web's own +X reaches out of the corner, into the room; it hangs from the ceiling.
-        yaw = math.atan2(-dz, dx)
-        reach = WEB_SIZE / 2
-        centre = (x + reach * math.cos(yaw), y - 0.01 - reach, z - reach * math.sin(yaw))
-        out.append(lg.node("Cobweb", centre, (0, round(math.degrees(yaw)), 0), (WEB_SIZE, WEB_SIZE, 1),
-                           [lg.comp("MeshRenderer", mesh="quad", **WEB)]))
+        # Out from the corner along its diagonal, so the web meets both walls WEB_REACH apart.
+        out_x, out_z = dx * WEB_REACH / 2, dz * WEB_REACH / 2
+        yaw = round(math.degrees(math.atan2(dx, dz)))
+        # A quad shows one face: a mirrored twin shows the other, the threads in the same place.
+        out += [lg.node("Cobweb", (x + out_x, y - 0.01, z + out_z), (0, yaw, 0),
+                        (mirror * 2 * WEB_REACH, 2 * WEB_REACH, 1), [lg.comp("MeshRenderer", mesh="quad", **WEB)])
+                for mirror in (1, -1)]
     return out
 
 
