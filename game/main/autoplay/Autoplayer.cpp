@@ -287,8 +287,7 @@ ShkaffHide* Autoplayer::SafeWardrobe(const std::vector<Enemy>& enemies) {
         const glm::vec3 eye = path.corners.back() + glm::vec3(0.0f, 1.35f, 0.0f);
         const float seconds = path.length() / kPlayerSpeed + kEnterSeconds;
         if (std::any_of(enemies.begin(), enemies.end(), [&](const Enemy& e) {
-                return e.tracking &&
-                       InEnemySight(e, eye, EnemyAhead(e, path.corners.back(), e.speed * seconds));
+                return InEnemySight(e, eye, EnemyAhead(e, path.corners.back(), e.speed * seconds));
             }))
             continue;
         shortest = path.length();
