@@ -316,9 +316,11 @@ glm::vec3 Autoplayer::FleePoint(const std::vector<Enemy>& enemies) {
         const engine::NavPath leg = FirstStretch(path, kFleeStretch);
         const glm::vec3 end = leg.corners.back();
         // The head start kept along the stretch walked before the next look (more than the safe one
-        // buys nothing), more for an end out of every enemy's sight, where one that tracks the player
-        // soon loses it, and a way that leads nearer a wardrobe.
-        float score = std::min(HeadStart(leg, enemies, 0.0f, 0.0f), kSafeLead * 2.0f);
+        // buys nothing), less so along the whole way (room to run on, not a dead end), more for an
+        // end out of every enemy's sight, where one that tracks the player soon loses it, and a way
+        // that leads nearer a wardrobe.
+        float score = std::min(HeadStart(leg, enemies, 0.0f, 0.0f), kSafeLead * 2.0f) +
+                      0.5f * std::min(HeadStart(path, enemies, 0.0f, 0.0f), kSafeLead * 2.0f);
         const glm::vec3 eye = end + glm::vec3(0.0f, 1.35f, 0.0f);
         if (std::none_of(enemies.begin(), enemies.end(),
                          [&](const Enemy& e) { return InEnemySight(e, eye); }))
