@@ -43,7 +43,7 @@ constexpr const char* kWin = "win";
 // where the player stands, this many times in all.
 constexpr int kTries = 3;
 // ...after shutting the open doors this near (metres).
-constexpr float kCloseDoorsWithin = 6.0f;
+constexpr float kCloseDoorsWithin = 10.0f;
 // An enemy that knows where the player is and has this far to walk to them (metres), or any enemy
 // this near, sends the player out of its way.
 constexpr float kTrackedWithin = 16.0f;
@@ -441,7 +441,7 @@ std::string Autoplayer::Attempt(const std::function<std::string()>& task) {
         walker_->BackOff(0.5f);
         walker_->Wait(2.5f);
         // An open leaf may stand across the way (the bathroom door swung over the attic stair's foot).
-        walker_->CloseDoorsNear(kCloseDoorsWithin);
+        walker_->CloseDoorsNear(walker_->feet(), kCloseDoorsWithin);
     }
     return Ended() ? "" : failure;
 }
