@@ -159,6 +159,7 @@ private:
     bool inShrine_ = false;                 // fetching from the shrine, whose door keeps enemies out
     engine::Aabb shrineRoom_{glm::vec3(0.0f), glm::vec3(0.0f)};  // its floor, and the height of a storey
     int evasions_ = 0;
+    int catches_ = 0;
     std::vector<glm::vec3> waypoints_;  // the enemies' patrol points: places the way away may lead to
     std::vector<ShkaffHide*> refused_;  // wardrobes that refused the player during this evasion
     std::string lastState_;
@@ -210,9 +211,11 @@ bool Autoplayer::Ended() const {
 }
 
 void Autoplayer::NoteCatch() {
-    if (state() == PlayerStateConstants::Dead && lastState_ == PlayerStateConstants::Norm)
+    if (state() == PlayerStateConstants::Dead && lastState_ == PlayerStateConstants::Norm) {
+        ++catches_;
         engine::LogInfo("Autoplay", "{} at {:.1f} s: caught by {} {}", script_.name, gameSeconds(),
                         player()->_WhoKillMe, lastPicture_);
+    }
     lastState_ = state();
     const glm::vec3 at = walker_->feet();
     lastPicture_ = fmt::format("at ({:.1f}, {:.1f}, {:.1f})", at.x, at.y, at.z);
@@ -510,8 +513,14 @@ std::string Autoplayer::Finish(const ClearStep& step) {
     engine::GameObject* target = engine_.scene().Find(step.path);
     if (!target) return "the level has no " + step.path;
     if (std::string failure = Supply(step); !failure.empty()) return failure;
+    const int carried = step.item.empty() ? 0 : Carried(step.item);
+    const int catches = catches_;
     if (std::string failure = walker_->UseAt(*target); !failure.empty()) return failure;
     walker_->Wait(0.3f);
+    // A use that neither ended the run nor took the item is made again; so is one during which the
+    // player was caught (the catch drops the item from the hand, which is no use of it).
+    if (!step.item.empty() && !Ended() && (Carried(step.item) >= carried || catches_ != catches))
+        return fmt::format("using {} at {} had no effect", step.item, step.path);
     return {};
 }
 
