@@ -60,7 +60,7 @@ constexpr float kFleeStretch = 8.0f;
 constexpr double kLongestEvasion = 60.0;
 // Inside a wardrobe it waits until every enemy has this far to walk to it (and as far again as one
 // still tracking the player walks before it gives up), or this long has passed.
-constexpr float kLeaveWhenEnemiesBeyond = 12.0f;
+constexpr float kLeaveWhenEnemiesBeyond = 16.0f;
 constexpr float kLongestHide = 120.0f;
 // Beside the wardrobe, back in when an enemy has less than this to walk (metres); rounds of that.
 constexpr float kStepBackInWithin = 10.0f;
