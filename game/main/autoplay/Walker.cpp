@@ -216,14 +216,13 @@ bool Walker::Frame() {
     return true;
 }
 
-void Walker::ShutLeafInAim() {
+void Walker::ShutLeafInAim(glm::vec3 point) {
     const auto hit = UseRay(player_);
-    auto* door = hit ? hit->collider->gameObject().GetComponent<game::Door>() : nullptr;
+    const auto* door = hit ? hit->collider->gameObject().GetComponent<game::Door>() : nullptr;
     if (!door || !door->_Open || door->_Lock) return;
-    const glm::vec3 aim = View(player_)->position() + View(player_)->forward();
     PressUse();
     Wait(0.3f);
-    Aim(aim);
+    Aim(point);
 }
 
 std::string Walker::CloseDoorsNear(glm::vec3 around, float metres) {
@@ -297,7 +296,7 @@ std::string Walker::UseAt(engine::GameObject& target, bool closing) {
         // A door may have been opened with the use key on the way up to it.
         if (const auto* door = target.GetComponent<game::Door>(); door && door->_Open && !closing) return {};
         Aim(middle);
-        if (!Aiming(target)) ShutLeafInAim();
+        if (!Aiming(target)) ShutLeafInAim(middle);
         if (Aiming(target)) {
             PressUse();
             return {};

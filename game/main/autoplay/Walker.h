@@ -79,9 +79,9 @@ private:
     // True when the use ray from the camera hits a collider of `target` (or of an object under it).
     bool Aiming(const engine::GameObject& target) const;
     void PressUse();
-    // An open door leaf between the view and what it aims at (a door swung across a shelf) is shut
-    // with the use key, and the view turned back.
-    void ShutLeafInAim();
+    // An open door leaf between the view and `point` (a door swung across a shelf) is shut with the
+    // use key, and the view turned back onto `point`.
+    void ShutLeafInAim(glm::vec3 point);
     // One frame, unless the walker is stopped (then false).
     bool Frame();
     bool stopped() const { return stop_ && stop_(); }
