@@ -107,7 +107,8 @@ private:
     // Logs where a catch happened and where the enemies stood the frame before.
     void NoteCatch();
     bool Threatened(const std::vector<Enemy>& enemies);
-    // Inside the candle room, whose door keeps the enemies out while it is down.
+    // Inside the candle room, whose door keeps the enemies out while it is down (and a way out
+    // planned round an enemy would find it down).
     bool InShrine() const;
     // Out of the enemies' way: into a wardrobe it reaches well before them, or else away along the
     // way that keeps the largest head start, a short leg at a time, until no enemy comes for it.
@@ -156,7 +157,6 @@ private:
     std::unique_ptr<StationBot> bot_;
     engine::GameObject* shrine_ = nullptr;  // the candle room's entrance zone, kept out of
     bool evading_ = false;                  // Tend runs inside the walks it makes itself
-    bool inShrine_ = false;                 // fetching from the shrine, whose door keeps enemies out
     engine::Aabb shrineRoom_{glm::vec3(0.0f), glm::vec3(0.0f)};  // its floor, and the height of a storey
     int evasions_ = 0;
     int catches_ = 0;
@@ -238,7 +238,7 @@ bool Autoplayer::Tend() {
     }
     // A key let go in the frame it went down would be lost: the walks press W themselves, and a use
     // under way is let finish.
-    if (evading_ || inShrine_ || InShrine() || state() != PlayerStateConstants::Norm ||
+    if (evading_ || InShrine() || state() != PlayerStateConstants::Norm ||
         engine::Input::GetKey(engine::Key::E))
         return false;
     if (!Threatened(LiveEnemies(engine_.scene(), walker_->feet()))) return false;
@@ -557,13 +557,9 @@ std::string Autoplayer::TakeFromShrine(engine::GameObject& item) {
     engine::LogInfo("Autoplay", "{} at {:.1f} s: {} lies in the shrine", script_.name, gameSeconds(), name);
     walker_->AvoidNothing();
     walker_->Rebake();
-    // Its door shuts the enemies out while it is down, and a way out planned round an enemy would
-    // find it down: no stepping aside until the player is out.
-    inShrine_ = true;
     std::string failure = walker_->UseAt(item);
     walker_->Wait(0.2f);
     if (failure.empty()) failure = LeaveShrine();
-    inShrine_ = false;
     walker_->Avoid(*shrine_);
     walker_->Rebake();
     return failure;
