@@ -43,7 +43,7 @@ constexpr const char* kWin = "win";
 // where the player stands, this many times in all.
 constexpr int kTries = 3;
 // ...after shutting the open doors this near (metres).
-constexpr float kCloseDoorsWithin = 6.0f;
+constexpr float kCloseDoorsWithin = 10.0f;
 // An enemy that knows where the player is and has this far to walk to them (metres), or any enemy
 // this near, sends the player out of its way.
 constexpr float kTrackedWithin = 16.0f;
@@ -60,7 +60,7 @@ constexpr float kFleeStretch = 8.0f;
 constexpr double kLongestEvasion = 60.0;
 // Inside a wardrobe it waits until every enemy has this far to walk to it (and as far again as one
 // still tracking the player walks before it gives up), or this long has passed.
-constexpr float kLeaveWhenEnemiesBeyond = 12.0f;
+constexpr float kLeaveWhenEnemiesBeyond = 16.0f;
 constexpr float kLongestHide = 120.0f;
 // Beside the wardrobe, back in when an enemy has less than this to walk (metres); rounds of that.
 constexpr float kStepBackInWithin = 10.0f;
@@ -107,7 +107,8 @@ private:
     // Logs where a catch happened and where the enemies stood the frame before.
     void NoteCatch();
     bool Threatened(const std::vector<Enemy>& enemies);
-    // Inside the candle room, whose door keeps the enemies out while it is down.
+    // Inside the candle room, whose door keeps the enemies out while it is down (and a way out
+    // planned round an enemy would find it down).
     bool InShrine() const;
     // Out of the enemies' way: into a wardrobe it reaches well before them, or else away along the
     // way that keeps the largest head start, a short leg at a time, until no enemy comes for it.
@@ -156,9 +157,9 @@ private:
     std::unique_ptr<StationBot> bot_;
     engine::GameObject* shrine_ = nullptr;  // the candle room's entrance zone, kept out of
     bool evading_ = false;                  // Tend runs inside the walks it makes itself
-    bool inShrine_ = false;                 // fetching from the shrine, whose door keeps enemies out
     engine::Aabb shrineRoom_{glm::vec3(0.0f), glm::vec3(0.0f)};  // its floor, and the height of a storey
     int evasions_ = 0;
+    int catches_ = 0;
     std::vector<glm::vec3> waypoints_;  // the enemies' patrol points: places the way away may lead to
     std::vector<ShkaffHide*> refused_;  // wardrobes that refused the player during this evasion
     std::string lastState_;
@@ -210,9 +211,11 @@ bool Autoplayer::Ended() const {
 }
 
 void Autoplayer::NoteCatch() {
-    if (state() == PlayerStateConstants::Dead && lastState_ == PlayerStateConstants::Norm)
+    if (state() == PlayerStateConstants::Dead && lastState_ == PlayerStateConstants::Norm) {
+        ++catches_;
         engine::LogInfo("Autoplay", "{} at {:.1f} s: caught by {} {}", script_.name, gameSeconds(),
                         player()->_WhoKillMe, lastPicture_);
+    }
     lastState_ = state();
     const glm::vec3 at = walker_->feet();
     lastPicture_ = fmt::format("at ({:.1f}, {:.1f}, {:.1f})", at.x, at.y, at.z);
@@ -235,7 +238,7 @@ bool Autoplayer::Tend() {
     }
     // A key let go in the frame it went down would be lost: the walks press W themselves, and a use
     // under way is let finish.
-    if (evading_ || inShrine_ || InShrine() || state() != PlayerStateConstants::Norm ||
+    if (evading_ || InShrine() || state() != PlayerStateConstants::Norm ||
         engine::Input::GetKey(engine::Key::E))
         return false;
     if (!Threatened(LiveEnemies(engine_.scene(), walker_->feet()))) return false;
@@ -316,9 +319,11 @@ glm::vec3 Autoplayer::FleePoint(const std::vector<Enemy>& enemies) {
         const engine::NavPath leg = FirstStretch(path, kFleeStretch);
         const glm::vec3 end = leg.corners.back();
         // The head start kept along the stretch walked before the next look (more than the safe one
-        // buys nothing), more for an end out of every enemy's sight, where one that tracks the player
-        // soon loses it, and a way that leads nearer a wardrobe.
-        float score = std::min(HeadStart(leg, enemies, 0.0f, 0.0f), kSafeLead * 2.0f);
+        // buys nothing), less so along the whole way (room to run on, not a dead end), more for an
+        // end out of every enemy's sight, where one that tracks the player soon loses it, and a way
+        // that leads nearer a wardrobe.
+        float score = std::min(HeadStart(leg, enemies, 0.0f, 0.0f), kSafeLead * 2.0f) +
+                      0.5f * std::min(HeadStart(path, enemies, 0.0f, 0.0f), kSafeLead * 2.0f);
         const glm::vec3 eye = end + glm::vec3(0.0f, 1.35f, 0.0f);
         if (std::none_of(enemies.begin(), enemies.end(),
                          [&](const Enemy& e) { return InEnemySight(e, eye); }))
@@ -439,7 +444,7 @@ std::string Autoplayer::Attempt(const std::function<std::string()>& task) {
         walker_->BackOff(0.5f);
         walker_->Wait(2.5f);
         // An open leaf may stand across the way (the bathroom door swung over the attic stair's foot).
-        walker_->CloseDoorsNear(kCloseDoorsWithin);
+        walker_->CloseDoorsNear(walker_->feet(), kCloseDoorsWithin);
     }
     return Ended() ? "" : failure;
 }
@@ -508,8 +513,14 @@ std::string Autoplayer::Finish(const ClearStep& step) {
     engine::GameObject* target = engine_.scene().Find(step.path);
     if (!target) return "the level has no " + step.path;
     if (std::string failure = Supply(step); !failure.empty()) return failure;
+    const int carried = step.item.empty() ? 0 : Carried(step.item);
+    const int catches = catches_;
     if (std::string failure = walker_->UseAt(*target); !failure.empty()) return failure;
     walker_->Wait(0.3f);
+    // A use that neither ended the run nor took the item is made again; so is one during which the
+    // player was caught (the catch drops the item from the hand, which is no use of it).
+    if (!step.item.empty() && !Ended() && (Carried(step.item) >= carried || catches_ != catches))
+        return fmt::format("using {} at {} had no effect", step.item, step.path);
     return {};
 }
 
@@ -546,13 +557,9 @@ std::string Autoplayer::TakeFromShrine(engine::GameObject& item) {
     engine::LogInfo("Autoplay", "{} at {:.1f} s: {} lies in the shrine", script_.name, gameSeconds(), name);
     walker_->AvoidNothing();
     walker_->Rebake();
-    // Its door shuts the enemies out while it is down, and a way out planned round an enemy would
-    // find it down: no stepping aside until the player is out.
-    inShrine_ = true;
     std::string failure = walker_->UseAt(item);
     walker_->Wait(0.2f);
     if (failure.empty()) failure = LeaveShrine();
-    inShrine_ = false;
     walker_->Avoid(*shrine_);
     walker_->Rebake();
     return failure;

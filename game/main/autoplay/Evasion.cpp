@@ -64,7 +64,7 @@ float EnemyWalk(const Enemy& enemy, glm::vec3 point) {
     const engine::NavPath path = agent->CalculatePath(point);
     if (path.status == engine::NavPathStatus::Invalid || path.corners.empty()) return kUnreachable;
     // Where its mesh ends short of the point (the player's mesh reaches nearer the walls, a player in
-    // a wardrobe stands inside it) the rest is counted as the crow flies: never too far.
+    // a wardrobe stands inside it) the rest is counted as the crow flies.
     return path.length() + glm::distance(path.corners.back(), point);
 }
 

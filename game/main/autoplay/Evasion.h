@@ -32,7 +32,8 @@ struct Enemy {
 // The enemies that can catch the player now (none in ghost mode, none knocked down).
 std::vector<Enemy> LiveEnemies(engine::Scene& scene, glm::vec3 player);
 
-// How far `enemy` must walk to `point` on its own mesh; a large number where it cannot get there.
+// How far `enemy` must walk to `point` on its own mesh, the rest as the crow flies where its mesh ends
+// short of it; a large number where it has no way at all.
 float EnemyWalk(const Enemy& enemy, glm::vec3 point);
 
 // True when `enemy` has a clear line from its eye to a player whose eye is at `eye`; with `from`, as
@@ -48,7 +49,7 @@ engine::NavPath FirstStretch(const engine::NavPath& path, float metres);
 
 // The least head start, in metres, that the player keeps over any enemy along `path` walked at
 // kPlayerSpeed after `delay` seconds, and `linger` seconds more at its end: how far the nearest enemy
-// still is from each point of the way when the player gets there, had it walked straight for it.
+// still is from each point of the way when the player gets there, had it walked straight for that point.
 // Negative where an enemy could be there first.
 float HeadStart(const engine::NavPath& path, const std::vector<Enemy>& enemies, float delay, float linger);
 

@@ -216,15 +216,25 @@ bool Walker::Frame() {
     return true;
 }
 
-std::string Walker::CloseDoorsNear(float metres) {
-    const glm::vec3 at = feet();
+void Walker::ShutLeafInAim(glm::vec3 point) {
+    const auto hit = UseRay(player_);
+    const auto* door = hit ? hit->collider->gameObject().GetComponent<game::Door>() : nullptr;
+    if (!door || !door->_Open || door->_Lock) return;
+    PressUse();
+    Wait(0.3f);
+    Aim(point);
+}
+
+std::string Walker::CloseDoorsNear(glm::vec3 around, float metres) {
+    std::string failure;
     for (game::Door* door : engine_.scene().FindObjectsOfType<game::Door>()) {
-        if (!door->_Open || door->_Lock || glm::distance(door->transform().position(), at) > metres) continue;
-        if (std::string failure = UseAt(door->gameObject(), true); !failure.empty()) return failure;
+        if (!door->_Open || door->_Lock || glm::distance(door->transform().position(), around) > metres)
+            continue;
+        if (failure = UseAt(door->gameObject(), true); !failure.empty()) break;
         Wait(0.3f);
     }
     Rebake();
-    return {};
+    return failure;
 }
 
 void Walker::BackOff(float seconds) {
@@ -286,6 +296,7 @@ std::string Walker::UseAt(engine::GameObject& target, bool closing) {
         // A door may have been opened with the use key on the way up to it.
         if (const auto* door = target.GetComponent<game::Door>(); door && door->_Open && !closing) return {};
         Aim(middle);
+        if (!Aiming(target)) ShutLeafInAim(middle);
         if (Aiming(target)) {
             PressUse();
             return {};

@@ -56,9 +56,9 @@ public:
     // key. Empty when the press was made with the target under the player's aim, else why not.
     // `closing` a door that stands open presses use at it all the same.
     std::string UseAt(engine::GameObject& target, bool closing = false);
-    // Shuts the open doors within `metres`, as a player does when an open leaf stands in their way,
-    // and plans afresh. Empty when each was reached and used.
-    std::string CloseDoorsNear(float metres);
+    // Shuts the open doors within `metres` of `around`, as a player does when an open leaf stands in
+    // their way, and plans afresh. Empty when each was reached and used.
+    std::string CloseDoorsNear(glm::vec3 around, float metres);
     // Steps backwards for `seconds` (out of a corner the capsule is wedged in).
     void BackOff(float seconds);
     // Frames with no input (letting routines and falling things run).
@@ -79,6 +79,9 @@ private:
     // True when the use ray from the camera hits a collider of `target` (or of an object under it).
     bool Aiming(const engine::GameObject& target) const;
     void PressUse();
+    // An open door leaf between the view and `point` (a door swung across a shelf) is shut with the
+    // use key, and the view turned back onto `point`.
+    void ShutLeafInAim(glm::vec3 point);
     // One frame, unless the walker is stopped (then false).
     bool Frame();
     bool stopped() const { return stop_ && stop_(); }
