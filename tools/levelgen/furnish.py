@@ -53,7 +53,7 @@ def extra_lamps():
             lg.lamp("BedroomLamp", (-6.5, lg.FIRST + 2.6, -3.6), intensity=1.0, rng=7, flicker=0.15),
             lg.lamp("CliffLantern", (-18.0, 1.9, 41.6), color=(1, 0.7, 0.4), intensity=1.0, rng=11, flicker=0.25),
             lg.lamp("ShedBulb", (-37.0, 2.5, -27.5), color=(1, 0.75, 0.5), intensity=0.8, rng=6, flicker=0.35),
-            lg.lamp("LoftLantern", (9.35, lg.ATTIC + 0.72, 1.5), color=(1, 0.7, 0.4), intensity=0.5, rng=6,
+            lg.lamp("LoftLantern", (9.35, lg.ATTIC + 0.72, 1.5), color=(1, 0.7, 0.4), intensity=0.8, rng=6,
                     flicker=0.3),
             lg.lamp("CaveMouthLantern", (-37.7, 2.1, 25.6), color=(1, 0.6, 0.3), intensity=0.8, rng=7, flicker=0.4)]
 

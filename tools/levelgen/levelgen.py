@@ -67,7 +67,7 @@ MATERIALS = {
     "roof": ([0.35, 0.3, 0.3, 1], "roof", [0.5, 0.5]),
     "grass": ([0.45, 0.55, 0.4, 1], "grass", [0.3, 0.3]),
     # The grounds underfoot, pale enough for the moon to show them (dark grass reads as a black floor).
-    "lawn": ([0.7, 0.78, 0.74, 1], "lawn", [0.3, 0.3]),
+    "lawn": ([0.6, 0.68, 0.6, 1], "lawn", [0.3, 0.3]),
     "trodden": ([0.8, 0.76, 0.7, 1], "trodden", [0.4, 0.4]),
     "cavefloor": ([0.58, 0.55, 0.5, 1], "trodden", [0.4, 0.4]),
     # Old wood left out in the weather greys and shows under the moon.
@@ -979,7 +979,7 @@ def lights():
         lamp("CorridorLamp", (0, f1 + 2.6, 0), intensity=0.7, flicker=0.3),
         # The altar's own faint glow; the ritual candles bring the rest of the room's light.
         light("ShrineGlow", (7.5, f1 + 1.6, 3.6), "Point", (1, 0.5, 0.25), 0.5 * LAMP_SCALE, 7, flicker=0.35),
-        lamp("AtticLantern", (2.0, ATTIC + 0.9, -2.0), color=(1, 0.75, 0.45), intensity=0.6, rng=7, flicker=0.2),
+        lamp("AtticLantern", (2.0, ATTIC + 0.9, -2.0), color=(1, 0.75, 0.45), intensity=1.0, rng=7, flicker=0.2),
         lamp("CellarBulb", (6.5, b + 2.7, 3.5), color=(0.95, 0.9, 0.7), intensity=1.0, flicker=0.4),
         lamp("BoilerBulb", (6.0, b + 2.7, -3.5), color=(1, 0.7, 0.45), intensity=0.8),
         lamp("StoreroomCandle", (-8.5, b + 1.1, 2.0), color=(1, 0.55, 0.25), intensity=0.8, rng=6, flicker=0.4),
