@@ -52,8 +52,8 @@ public:
     explicit FloorLight(engine::Scene& scene) : scene_(scene) {}
 
     // The middles of the player's walkable polygons that `keep` accepts and the player can walk to
-    // from `from` once every door, lock and obstacle is cleared, each on its drawn floor (the tops of
-    // roofs and furniture, also flat, are left out).
+    // from `from` once every door, lock and obstacle is cleared, each on its drawn floor (the flat
+    // tops of roofs and tall furniture, which the bake also finds, cannot be walked to).
     std::vector<FloorSpot> WalkableSpots(glm::vec3 from, const std::function<bool(glm::vec3)>& keep);
     // The first drawn floor (a face turned up) under a point half a metre above `p`, within `below`
     // metres under `p`, with its bounds; none over nothing drawn.

@@ -36,7 +36,8 @@ TEST_F(GroundsAtNight, TheDarkestWalkableGroundStillShowsAtTheDefaultBrightness)
     const FloorSpot& darkest = measure.Darkest(spots);
     EXPECT_GE(measure.Shown(darkest), kDarkestDetail)
         << "the ground at (" << darkest.place.x << ", " << darkest.place.y << ", " << darkest.place.z
-        << ") gets " << darkest.darkest << " and shows as " << measure.Shown(darkest);
+        << ") on " << darkest.floorName << " gets " << darkest.darkest << " and shows as "
+        << measure.Shown(darkest);
     std::vector<float> shown;
     for (const FloorSpot& s : spots) shown.push_back(measure.Shown(s));
     std::sort(shown.begin(), shown.end());
