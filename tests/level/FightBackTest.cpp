@@ -165,7 +165,9 @@ TEST_F(FightBack, AStretchBombCraftedAtTheViceFellsAPatrollingEnemyWhoGetsUpAndP
         }
     }
     const glm::vec3 back = walker->feet() - fallen;
-    player->transform().setEulerAngles({0.0f, glm::degrees(std::atan2(back.x, back.z)), 0.0f});
+    // The controller turns the body to its own yaw every frame: turning the transform alone lasts a frame.
+    player->bodyRotationX = glm::degrees(std::atan2(back.x, back.z));
+    player->transform().setEulerAngles({0.0f, player->bodyRotationX, 0.0f});
     const float revived = Until(200.0f, [&] { return felled->_botState == "norm"; });
     ASSERT_GE(revived, 0.0f) << "it never got up";
     EXPECT_GE(engine::Time::time() - fellAt, 60.0 - 0.5) << "up again before the bomb's wait was over";

@@ -70,6 +70,12 @@ engine::GameObject& LevelWorld::Object(const std::string& path) {
     return found ? *found : scene().CreateObject("missing " + path);
 }
 
+glm::vec3 LevelWorld::PlayerStart() {
+    game::FPSController* player = game::FPSController::instance.get();
+    EXPECT_NE(player, nullptr) << "no player: start play first";
+    return player ? player->transform().position() : glm::vec3(0.0f);
+}
+
 void LevelWorld::Clear(const ClearStep& step) {
     if (step.action != "remove") {
         ADD_FAILURE() << "unknown clear action " << step.action << " for " << step.path;

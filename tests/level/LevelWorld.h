@@ -32,6 +32,8 @@ public:
     // Item marker families (class names ending in PointSpawn, PointSpawn2, PointSpawn3).
     std::vector<std::string> ItemMarkerFamilies();
     engine::GameObject& Object(const std::string& path);
+    // Where the player stands once play has started.
+    glm::vec3 PlayerStart();
     // For scenarios that only need a door out of the way: switches the object at `step.path` off (only
     // "remove"). The chains' stations are cleared by the station bot, never this way.
     void Clear(const ClearStep& step);

@@ -102,7 +102,7 @@ def cliff_path(place):
     # The trodden way from the broken fence to the ladder, for the moon to show.
     for (x0, z0), (x1, z1) in (((-20.9, 40.1), (-19.1, 45.0)), ((-22.6, 45.0), (-19.1, 47.0))):
         out.append(lg.node("Path", ((x0 + x1) / 2, 0.01, (z0 + z1) / 2), None, (x1 - x0, 0.02, z1 - z0),
-                           [lg.renderer("earth")]))
+                           [lg.renderer("trodden")]))
     return out
 
 

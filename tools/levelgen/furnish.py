@@ -14,6 +14,7 @@ import clutter
 import hardware
 import levelgen as lg
 import machines
+import night
 
 PROPS_DIR = Path(__file__).resolve().parents[2] / "assets" / "resources" / "E" / "Props"
 CLEARANCE = 0.5  # metres of floor kept free round every place the game needs
@@ -51,10 +52,10 @@ def extra_lamps():
     return [lg.lamp("GraveyardLantern", (30.55, 2.2, 25.0), color=(1, 0.7, 0.4), intensity=0.8, rng=9, flicker=0.3),
             lg.lamp("BedroomLamp", (-6.5, lg.FIRST + 2.6, -3.6), intensity=1.0, rng=7, flicker=0.15),
             lg.lamp("CliffLantern", (-18.0, 1.9, 41.6), color=(1, 0.7, 0.4), intensity=1.0, rng=11, flicker=0.25),
-            lg.lamp("ShedBulb", (-37.0, 2.5, -27.5), color=(1, 0.75, 0.5), intensity=0.6, rng=6, flicker=0.35),
-            lg.lamp("LoftLantern", (9.35, lg.ATTIC + 0.72, 1.5), color=(1, 0.7, 0.4), intensity=0.5, rng=6,
+            lg.lamp("ShedBulb", (-37.0, 2.5, -27.5), color=(1, 0.75, 0.5), intensity=0.8, rng=6, flicker=0.35),
+            lg.lamp("LoftLantern", (9.35, lg.ATTIC + 0.72, 1.5), color=(1, 0.7, 0.4), intensity=0.8, rng=6,
                     flicker=0.3),
-            lg.lamp("CaveMouthLantern", (-37.7, 2.1, 25.6), color=(1, 0.6, 0.3), intensity=0.6, rng=7, flicker=0.4)]
+            lg.lamp("CaveMouthLantern", (-37.7, 2.1, 25.6), color=(1, 0.6, 0.3), intensity=0.8, rng=7, flicker=0.4)]
 
 
 def find(roots, name):
@@ -212,9 +213,10 @@ CEILING_LAMPS = {"HallLamp", "BedroomLamp", "ShedBulb", "KitchenLamp", "Corridor
 WALL_LANTERNS = {"PorchLamp": 180, "ShedLamp": -90, "TransformerLamp": 0, "GateLamp": 0,
                  "GraveyardLantern": 90,  # on the trunk of the graveyard tree
                  "CaveMouthLantern": 90,  # on a pit prop of the cave's mouth
-                 "LoftLantern": -90}  # standing on the loft's trunk, its bracket to the wall
+                 "LoftLantern": -90,  # standing on the loft's trunk, its bracket to the wall
+                 **night.WALL_LANTERNS}
 # Lanterns on a post down to the ground.
-POST_LANTERNS = {"LaneLamp", "CaveTorch", "AtticLantern", "CliffLantern"}
+POST_LANTERNS = {"LaneLamp", "CaveTorch", "AtticLantern", "CliffLantern"} | night.POST_LANTERNS
 
 
 # Lamps whose light moves to stand in its fitting, away from a place the game needs. A function, not
@@ -341,14 +343,17 @@ def rooms(place):
 
 def dress(roots):
     find(roots, "Views").setdefault("children", []).extend(extra_views())
-    find(roots, "Lighting")["children"].extend(extra_lamps())
+    find(roots, "Lighting")["children"].extend(extra_lamps() + night.lanterns())
     place = Placer(keep_free(roots))
     furnished = [lg.group(name, props) for name, props in rooms(place).items()]
     furnished += [lg.group(name, props) for name, props in clutter.rooms(place).items()]
     furnished += [lg.group(name, props) for name, props in clutter.grounds(place).items()]
     furnished.append(lg.group("Cobwebs", clutter.cobwebs()))
     furnished.append(lg.group("Curtains", clutter.curtains(roots, walk, find)))
-    furnished.append(lg.group("Windows", window_frames(roots)))
+    windows = window_frames(roots)
+    furnished.append(lg.group("Windows", windows))
+    furnished.append(lg.group("LitWindows", night.lit_windows(roots, windows)))
+    furnished.append(lg.group("Ways", night.ways()))
     furnished.append(lg.group("DoorFrames", door_frames(roots, place)))
     furnished.append(lg.group("LampFittings", lamp_fittings(roots, place)))
     hardware.dress(roots, find)

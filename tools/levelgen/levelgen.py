@@ -66,6 +66,12 @@ MATERIALS = {
     "brick": ([0.6, 0.45, 0.4, 1], "brick", [0.5, 0.5]),
     "roof": ([0.35, 0.3, 0.3, 1], "roof", [0.5, 0.5]),
     "grass": ([0.45, 0.55, 0.4, 1], "grass", [0.3, 0.3]),
+    # The grounds underfoot, pale enough for the moon to show them (dark grass reads as a black floor).
+    "lawn": ([0.6, 0.68, 0.6, 1], "lawn", [0.3, 0.3]),
+    "trodden": ([0.8, 0.76, 0.7, 1], "trodden", [0.4, 0.4]),
+    "cavefloor": ([0.58, 0.55, 0.5, 1], "trodden", [0.4, 0.4]),
+    # Old wood left out in the weather greys and shows under the moon.
+    "weathered": ([0.8, 0.76, 0.7, 1], "planks", [0.6, 0.6]),
     "earth": ([0.5, 0.42, 0.34, 1], "earth", [0.4, 0.4]),
     "rock": ([0.42, 0.42, 0.44, 1], "concrete", [0.25, 0.25]),
     "wood": ([0.5, 0.36, 0.24, 1], "wood", [0.5, 0.5]),
@@ -309,6 +315,7 @@ ROOM_HOLES = {
 
 
 INDOOR_PIECE = 2.5  # metres: the longest side of a piece of indoor floor
+LAWN_PIECE = 8.0  # and of the grounds' lawn, so each lantern lights the ground round it
 
 
 def room_floor(name):
@@ -467,7 +474,7 @@ CAVE_Z = (26.0, 28.0)
 
 
 def fence(name, axis, at, span, openings=(), h=2.4):
-    return wall(name, axis, at, span, 0, h, "planks", openings)
+    return wall(name, axis, at, span, 0, h, "weathered", openings)
 
 
 def garage():
@@ -488,7 +495,7 @@ def garage():
 
 def shed():
     x0, x1, z0, z1 = SHED
-    parts = [box("Concrete", (x0, 0, z0), (x1, 0.1, z1), "planks")]
+    parts = [box("Concrete", (x0, 0, z0), (x1, 0.1, z1), "floorboards")]
     parts += wall("WallWest", "z", x0, (z0, z1), 0, 2.8, "planks")
     parts += wall("WallEast", "z", x1, (z0, z1), 0, 2.8, "planks", [door_cut(-27.5, 0.1)])
     parts += wall("WallSouth", "x", z0, (x0, x1), 0, 2.8, "planks", [window_cut(-37, 0.1)])
@@ -520,32 +527,32 @@ def cave():
     hill.append(box("RockRoof", (-43.5, 1.25, zs), (-41, 5, zn), "rock"))  # the crawl
     hill.append(box("RockRoof", (-45, 2.6, zs), (-43.5, 5, zn), "rock"))   # the door
     hill.append(box("RockRoof", (-49, 3.0, 24), (-45, 5, 30), "rock"))     # the chamber
-    hill.append(box("Concrete", (-45, 0, zs), (-38, 0.05, zn), "earth"))
-    hill.append(box("Concrete", (-49, 0, 24), (-45, 0.05, 30), "earth"))
+    hill.append(box("Concrete", (-45, 0, zs), (-38, 0.05, zn), "cavefloor"))
+    hill.append(box("Concrete", (-49, 0, 24), (-45, 0.05, 30), "cavefloor"))
     return group("CaveHill", hill)
 
 
 def cliff():
     x0, x1, z0, z1 = CLIFF
-    parts = [box("Grass", (x0, -0.5, z0 + 0.1), (x1, 0, z1), "grass")]
+    parts = floor_pieces("Grass", (x0, x1, z0 + 0.1, z1), 0, "lawn", thickness=0.5, most=LAWN_PIECE)
     parts.append(box("Grass", (CRAG[0], 0, CRAG[2]), (CRAG[1], CRAG_TOP, CRAG[3]), "rock"))
     lad = LADDER
     prints = stair_prints((lad["x0"], lad["z"]), "x", -1, lad["steps"], lad["tread"], lad["width"])
     rungs = []
     for i, (lo, hi) in enumerate(prints):
         # Solid treads: a missing one leaves a step too high to climb, open to the sides.
-        rung = box(f"Rung{i}", (lo[0], 0, lo[2]), (hi[0], lad["rise"] * (i + 1), hi[2]), "wood")
+        rung = box(f"Rung{i}", (lo[0], 0, lo[2]), (hi[0], lad["rise"] * (i + 1), hi[2]), "weathered")
         if i in lad["broken"]:
             rung["active"] = False
         rungs.append(rung)
     # Stringers keep the rungs up; the player walks the rungs.
     ladder_x = (lad["x0"] - lad["steps"] * lad["tread"], lad["x0"])
     rungs.append(node("Stringer", ((ladder_x[0] + ladder_x[1]) / 2, 1.5, lad["z"] - 0.65), (0, 0, -40),
-                      (4.5, 0.12, 0.08), [renderer("wood")]))
+                      (4.5, 0.12, 0.08), [renderer("weathered")]))
     rungs.append(node("Stringer", ((ladder_x[0] + ladder_x[1]) / 2, 1.5, lad["z"] + 0.65), (0, 0, -40),
-                      (4.5, 0.12, 0.08), [renderer("wood")]))
+                      (4.5, 0.12, 0.08), [renderer("weathered")]))
     rungs.append(box("Blocker", (ladder_x[0] + 0.3, CRAG_TOP - 1.0, lad["z"] - 0.6),
-                     (ladder_x[0] + 0.45, CRAG_TOP + 1.6, lad["z"] + 0.6), "wood"))
+                     (ladder_x[0] + 0.45, CRAG_TOP + 1.6, lad["z"] + 0.6), "weathered"))
     parts.append(group("CragLadder", [box("LadderUse", (ladder_x[0], 0, lad["z"] - 0.6),
                                           (ladder_x[1], CRAG_TOP, lad["z"] + 0.6), None, solid=False,
                                           trigger=True)] + rungs))
@@ -563,8 +570,8 @@ def cliff():
 def grounds():
     parts = []
     holes = [(HOUSE[0] - 0.1, HOUSE[1] + 0.1, HOUSE[2] - 0.1, HOUSE[3] + 0.1)]
-    parts.append(group("Lawn", floor_pieces("Grass", GROUNDS, 0, "grass", holes, thickness=0.5)))
-    parts.append(box("Grass", (50.1, -0.5, -8), (60, 0, 8), "earth"))  # the lane past the back gate
+    parts.append(group("Lawn", floor_pieces("Grass", GROUNDS, 0, "lawn", holes, thickness=0.5, most=LAWN_PIECE)))
+    parts.append(box("Grass", (50.1, -0.5, -8), (60, 0, 8), "trodden"))  # the lane past the back gate
     parts.append(box("LaneBarrier", (50.1, 0, -8.1), (60, 1.4, -8), None))
     parts.append(box("LaneBarrier", (50.1, 0, 8), (60, 1.4, 8.1), None))
     parts.append(box("LaneBarrier", (59.9, 0, -8), (60, 1.4, 8), None))
@@ -581,7 +588,7 @@ def grounds():
     paths = [((-1.2, -39.5), (1.2, -9)), ((1.2, -12), (16, -10)), ((14.5, -10), (16.5, -6.2)),
              ((-1.2, 9), (1.2, 30)), ((-30, 26), (-1.2, 28)), ((1.2, -1), (49.5, 1))]
     parts.append(group("Paths", [node("Path", ((a[0] + b[0]) / 2, 0.01, (a[1] + b[1]) / 2), None,
-                                      (b[0] - a[0], 0.02, b[1] - a[1]), [renderer("earth")]) for a, b in paths]))
+                                      (b[0] - a[0], 0.02, b[1] - a[1]), [renderer("trodden")]) for a, b in paths]))
     props = []
     for i, (x, z) in enumerate([(-25, -15), (-30, 5), (30, 25), (40, -20), (-12, 32), (10, 33), (-44, -5),
                                 (35, 8)]):
@@ -662,8 +669,8 @@ def obstacles():
     f1 = FIRST
     crates = [blocker("Crate", (14.15, GARAGE_FLOOR, -2.8), (15.65, GARAGE_FLOOR + 2.0, -2.0), "wood", GARAGE_FLOOR),
               blocker("Crate", (15.65, GARAGE_FLOOR, -2.8), (17.2, GARAGE_FLOOR + 2.0, -2.0), "wood", GARAGE_FLOOR)]
-    boards = [box("FenceBoard", (-21.0, y, 39.9), (-19.0, y + 0.5, 40.1), "planks") for y in (0.3, 1.0, 1.7)]
-    boards.append(box("FenceBoardLow", (-21.0, 0, 39.9), (-19.0, 0.3, 40.1), "planks"))
+    boards = [box("FenceBoard", (-21.0, y, 39.9), (-19.0, y + 0.5, 40.1), "weathered") for y in (0.3, 1.0, 1.7)]
+    boards.append(box("FenceBoardLow", (-21.0, 0, 39.9), (-19.0, 0.3, 40.1), "weathered"))
     hatch = [box("HatchCover", (ATTIC_HOLE[0], ATTIC - SLAB, -1.5), (ATTIC_HOLE[1], ATTIC, 0.5), "floorboards")]
     # Along the cover's open edge, within reach of a player standing on the stairs below.
     hatch += [box(f"Bolt{i}", (x - 0.05, ATTIC - SLAB - 0.06, z - 0.05), (x + 0.05, ATTIC - SLAB, z + 0.05), "metal")
@@ -951,17 +958,20 @@ def lamp(name, pos, color=(1, 0.78, 0.55), intensity=1.2, rng=8.0, flicker=0.05)
     return n
 
 
-MOON = (0.55, 0.65, 0.95)
+MOON = (0.5, 0.62, 1.0)
+# The night's haze: what the far grounds fade into and the sky behind them, pale enough that the
+# house, the trees and the fence stand dark against it.
+NIGHT_SKY = [0.085, 0.1, 0.15, 1]
 
 
 def lights():
     g, f1, b = GROUND, FIRST, BASEMENT
     out = [
-        node("RenderSettings", None, None, None, [comp("RenderSettings", ambientColor=[0.17, 0.18, 0.25, 1],
-                                                      fogMode="ExponentialSquared", fogColor=[0.05, 0.06, 0.09, 1],
-                                                      fogDensity=0.03, exposure=1.6, saturation=0.8,
+        node("RenderSettings", None, None, None, [comp("RenderSettings", ambientColor=[0.16, 0.18, 0.27, 1],
+                                                      fogMode="ExponentialSquared", fogColor=NIGHT_SKY,
+                                                      fogDensity=0.025, exposure=1.6, saturation=0.8,
                                                       vignette=0.45, grain=0.05)]),
-        light("Moon", (0, 30, 0), "Directional", MOON, 0.6, rot=(40, -30, 0)),
+        light("Moon", (0, 30, 0), "Directional", MOON, 0.8, rot=(40, -30, 0)),
         lamp("HallLamp", (0, g + 2.6, -3.5)),
         lamp("KitchenLamp", (-5.2, g + 2.6, 4.0), intensity=0.9, flicker=0.25),
         lamp("LivingLamp", (-6.5, g + 1.4, -6.2), intensity=0.8, rng=6),
@@ -969,11 +979,11 @@ def lights():
         lamp("CorridorLamp", (0, f1 + 2.6, 0), intensity=0.7, flicker=0.3),
         # The altar's own faint glow; the ritual candles bring the rest of the room's light.
         light("ShrineGlow", (7.5, f1 + 1.6, 3.6), "Point", (1, 0.5, 0.25), 0.5 * LAMP_SCALE, 7, flicker=0.35),
-        lamp("AtticLantern", (2.0, ATTIC + 0.9, -2.0), color=(1, 0.75, 0.45), intensity=0.6, rng=7, flicker=0.2),
+        lamp("AtticLantern", (2.0, ATTIC + 0.9, -2.0), color=(1, 0.75, 0.45), intensity=1.0, rng=7, flicker=0.2),
         lamp("CellarBulb", (6.5, b + 2.7, 3.5), color=(0.95, 0.9, 0.7), intensity=1.0, flicker=0.4),
         lamp("BoilerBulb", (6.0, b + 2.7, -3.5), color=(1, 0.7, 0.45), intensity=0.8),
         lamp("StoreroomCandle", (-8.5, b + 1.1, 2.0), color=(1, 0.55, 0.25), intensity=0.8, rng=6, flicker=0.4),
-        lamp("GarageBulb", (19.0, 3.2, -3.5), color=(0.9, 0.95, 1.0), intensity=0.9, flicker=0.5),
+        lamp("GarageBulb", (19.0, 3.2, -3.5), color=(0.9, 0.95, 1.0), intensity=1.0, flicker=0.5),
         lamp("PorchLamp", (0, 2.7, -7.6), intensity=1.0, rng=10),
         lamp("GateLamp", (-3.2, 3.2, -39.6), color=(1, 0.75, 0.5), intensity=1.0, rng=12),
         lamp("TransformerLamp", (23.0, 2.9, -29.7), color=(0.7, 1.0, 0.8), intensity=0.8, rng=8, flicker=0.2),
@@ -982,13 +992,14 @@ def lights():
         lamp("CaveTorch", (-46.5, 2.0, 26.2), color=(1, 0.55, 0.25), intensity=1.0, rng=7, flicker=0.45),
         lamp("LaneLamp", (55, 3.0, -4), color=(0.9, 0.85, 0.7), intensity=1.0, rng=10),
     ]
-    # Moonlight falls in through the windows: cold spots aimed into the rooms.
-    for name, pos, rot in [("MoonLiving", (-6.5, g + 2.8, -7.6), (35, 0, 0)),
-                           ("MoonStudy", (6.5, g + 2.8, -7.6), (35, 0, 0)),
-                           ("MoonKitchen", (-5.2, g + 2.8, 7.6), (35, 180, 0)),
-                           ("MoonBedroom", (-10.6, f1 + 2.8, -2.0), (35, 90, 0)),
-                           ("MoonNursery", (10.6, f1 + 2.8, -3.5), (35, -90, 0)),
-                           ("MoonCorridor", (0, f1 + 2.8, 7.6), (35, 180, 0))]:
+    # Moonlight falls in through the windows: cold spots aimed into the rooms. Each stands just inside
+    # its window: the renderer has no shadows, and a spot outside lit the house's face round it.
+    for name, pos, rot in [("MoonLiving", (-6.5, g + 2.8, -6.8), (35, 0, 0)),
+                           ("MoonStudy", (6.5, g + 2.8, -6.8), (35, 0, 0)),
+                           ("MoonKitchen", (-5.2, g + 2.8, 6.8), (35, 180, 0)),
+                           ("MoonBedroom", (-9.8, f1 + 2.8, -2.0), (35, 90, 0)),
+                           ("MoonNursery", (9.8, f1 + 2.8, -3.5), (35, -90, 0)),
+                           ("MoonCorridor", (0, f1 + 2.8, 6.8), (35, 180, 0))]:
         out.append(light(name, pos, "Spot", MOON, 8.0, 9, rot=rot, spot=55))
     return group("Lighting", out)
 
@@ -1003,7 +1014,7 @@ def navigation():
 
 def view(name, pos, rot):
     return node(name, pos, rot, None, [comp("Camera", fieldOfView=65, farClip=150, depth=50,
-                                            backgroundColor=[0.05, 0.06, 0.09, 1])], active=False)
+                                            backgroundColor=NIGHT_SKY)], active=False)
 
 
 def views():
