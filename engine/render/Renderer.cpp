@@ -123,8 +123,10 @@ void Renderer::RenderCamera(const RenderFrame& frame, const CameraView& camera, 
     if (camera.clear == ClearMode::DepthOnly) glClear(GL_DEPTH_BUFFER_BIT);
 
     // What this camera sees, and the lights that reach each thing.
-    BuildDrawList(frame, camera, {meshes_->bounds(), meshes_->coarse()}, quality_, list_);
+    const MeshId box = quality_.occlusionCulling ? meshes_->Find("box") : MeshId{};
+    BuildDrawList(frame, camera, {meshes_->bounds(), meshes_->coarse(), box}, quality_, list_);
     stats_.itemsCulled += list_.culled;
+    stats_.itemsOccluded += list_.occluded;
     stats_.itemsDrawn += static_cast<int>(list_.opaque.size() + list_.transparent.size());
     const ViewContext view = ViewContext::From(camera, glm::vec2(target));
 

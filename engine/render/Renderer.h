@@ -33,7 +33,8 @@ struct RendererOptions {
 struct RenderStats {
     int drawCalls = 0;
     int itemsDrawn = 0;
-    int itemsCulled = 0;
+    int itemsCulled = 0;    // by mask, distance, frustum or occlusion
+    int itemsOccluded = 0;  // of those, the ones wholly behind large boxes
     int particles = 0;
     int lines = 0;
 };
