@@ -74,26 +74,32 @@ q4_mb=$(awk '{ printf "%.0f", $1 / 1024 }' "$work/mem.txt")
 
 echo "## Quality 2 frames (floor $floor ms: a clear and one full-screen textured quad)"
 echo
-echo "| view | ms a frame | fps | floor frames | at most 2 floor frames and 60 fps |"
-echo "|---|---|---|---|---|"
-awk '$2 == 2 && NF == 6 {
+echo "| view | ms a frame | fps | floor frames | at most 2 floor frames and 60 fps | left out as hidden | pixels changed by that |"
+echo "|---|---|---|---|---|---|---|"
+awk '$2 == 2 && NF == 8 {
     ok = ($5 <= 2.0 && $4 >= 60.0) ? "yes" : "no"
-    printf "| %s | %s | %s | %s | %s |\n", $1, $3, $4, $5, ok
+    printf "| %s | %s | %s | %s | %s | %s | %s |\n", $1, $3, $4, $5, ok, $7, $8
 }' "$work/frames.txt"
 echo
 echo "## Every goal"
 echo
 row "figure" "measured" "against" "ratio" "goal met"
 row "---" "---" "---" "---" "---"
-worst=$(awk '$2 == 2 && NF == 6 { if ($5 > w) { w = $5; v = $1; ms = $3 } } END { print v, ms, w }' "$work/frames.txt")
+worst=$(awk '$2 == 2 && NF == 8 { if ($5 > w) { w = $5; v = $1; ms = $3 } } END { print v, ms, w }' "$work/frames.txt")
 read -r worst_view worst_ms worst_floors <<< "$worst"
 row "dearest quality-2 view ($worst_view)" "$worst_ms ms" "floor $floor ms (goal: 2)" "$worst_floors" \
     "$(verdict "$worst_floors" "<=" 2.0)"
 for q in 0 4; do
-    range=$(awk -v q="$q" '$2 == q && NF == 6 { if (min == "" || $5 < min) min = $5; if ($5 > max) max = $5 }
+    range=$(awk -v q="$q" '$2 == q && NF == 8 { if (min == "" || $5 < min) min = $5; if ($5 > max) max = $5 }
         END { print min "–" max }' "$work/frames.txt")
-    row "quality $q, every view" "$range floor frames" "floor $floor ms" "$range" "(order kept: see table)"
+    row "quality $q, every view" "$range floor frames" "floor $floor ms" "$range" "-"
 done
+order=$(awk 'NF == 8 && $2 ~ /^[024]$/ { ms[$1, $2] = $3 + 0; views[$1] = 1 }
+    END { for (v in views) { n++; if (ms[v, 0] < ms[v, 2] && ms[v, 2] < ms[v, 4]) k++ } print k + 0, n }' \
+    "$work/frames.txt")
+read -r kept views <<< "$order"
+row "quality 0 cheaper than 2, 2 than 4" "in $kept of $views views" "every view" "-" \
+    "$([ "$kept" = "$views" ] && echo yes || echo no)"
 row "windowed frame p99 / median" "$p99 / $median ms" "median (goal: under 2.5)" "$(ratio "$p99" "$median")" \
     "$(verdict "$(ratio "$p99" "$median")" "<" 2.5)"
 row "cold start, every cache empty" "$cold1 / $cold2 s" "goal 1 s (old 1.24 s)" "$(ratio "$cold2" 1.0)" \

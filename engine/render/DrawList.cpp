@@ -80,7 +80,7 @@ float ScreenSize(const BoundingSphere& bounds, float depth, const glm::mat4& pro
 // a house most of the other rooms are in the frustum, and each hidden thing would still cost the
 // rasteriser its triangles and its depth tests.
 void LeaveOutHidden(const RenderFrame& frame, const CameraView& camera, const MeshShapes& meshes, DrawList& out) {
-    out.occlusion.Reset(camera.projection * camera.view);
+    out.occlusion.Reset(camera.projection * camera.view, CameraPosition(camera.view));
     for (const VisibleItem& v : out.occluders) {
         const DrawItem& item = frame.items[static_cast<std::size_t>(v.item)];
         if (item.mesh == meshes.box) out.occlusion.AddBox(item.world);

@@ -3,18 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/matrix.hpp>
 #include <glm/vec4.hpp>
 
 namespace engine {
 namespace {
 
 constexpr float kNothing = 2.0f;  // deeper than any depth in clip space
+constexpr std::uint64_t kAllSamples = ~std::uint64_t{0};
 
-// The unit cube's corners, bit 0 for x, bit 1 for y, bit 2 for z, and its faces as corner quads.
+// The unit cube's corners, bit 0 for x, bit 1 for y, bit 2 for z.
 glm::vec3 CubeCorner(int i) {
     return {(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f};
 }
-constexpr int kFaces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
+// Its faces: the axis and side each looks out along, and its corners in order round it.
+struct CubeFace {
+    int axis;
+    float side;
+    int corners[4];
+};
+constexpr CubeFace kFaces[6] = {{2, -1, {0, 1, 3, 2}}, {2, 1, {4, 5, 7, 6}}, {1, -1, {0, 1, 5, 4}},
+                                {1, 1, {2, 3, 7, 6}},  {0, -1, {0, 2, 6, 4}}, {0, 1, {1, 3, 7, 5}}};
 
 // An affine function of the buffer's pixel coordinates: a * x + b * y + c.
 struct Affine {
@@ -32,12 +41,33 @@ Affine Edge(const glm::vec3& from, const glm::vec3& to, float sign) {
     return {a, b, -(a * from.x + b * from.y)};
 }
 
+// The samples of the pixel whose corner is (x, y) inside all four edges: bit 8 * row + column,
+// each sample at the middle of its eighth of the pixel. Edges that hold the whole pixel are skipped.
+std::uint64_t SamplesInside(const Affine (&edges)[4], float x, float y) {
+    std::uint64_t inside = kAllSamples;
+    for (const Affine& e : edges) {
+        if (e.LeastOverPixel(x, y) >= 0.0f) continue;
+        const float dx = e.a * 0.125f, dy = e.b * 0.125f;
+        float rowStart = e.At(x + 0.0625f, y + 0.0625f);
+        std::uint64_t bits = 0;
+        for (int row = 0; row < 8; ++row, rowStart += dy) {
+            for (int column = 0; column < 8; ++column) {
+                const bool in = rowStart + dx * static_cast<float>(column) >= 0.0f;
+                bits |= static_cast<std::uint64_t>(in) << (row * 8 + column);
+            }
+        }
+        inside &= bits;
+    }
+    return inside;
+}
+
 }  // namespace
 
-void OcclusionBuffer::Reset(const glm::mat4& viewProjection) {
+void OcclusionBuffer::Reset(const glm::mat4& viewProjection, const glm::vec3& eye) {
     viewProjection_ = viewProjection;
+    eye_ = eye;
     empty_ = true;
-    depth_.fill(kNothing);
+    pixels_.fill({kNothing, -kNothing, 0});
 }
 
 bool OcclusionBuffer::Project(const glm::vec3& world, glm::vec3& out) const {
@@ -53,10 +83,14 @@ void OcclusionBuffer::AddBox(const glm::mat4& world) {
     for (int i = 0; i < 8; ++i) {
         if (!Project(glm::vec3(world * glm::vec4(CubeCorner(i), 1.0f)), corners[i])) return;
     }
-    // Back faces too: where they show through nothing nearer, the front faces cover the same pixels
-    // nearer, and the nearest depth is what is kept.
-    for (const auto& face : kFaces) {
-        AddFace({corners[face[0]], corners[face[1]], corners[face[2]], corners[face[3]]});
+    // Only the faces turned to the camera: the box is solid, so they cover all it hides. The
+    // camera is outside (no corner is behind it), so in the box's own space it lies beyond the
+    // planes of the faces it sees.
+    const glm::vec3 eye = glm::vec3(glm::inverse(world) * glm::vec4(eye_, 1.0f));
+    for (const CubeFace& face : kFaces) {
+        if (eye[face.axis] * face.side <= 0.5f) continue;
+        const int* c = face.corners;
+        AddFace({corners[c[0]], corners[c[1]], corners[c[2]], corners[c[3]]});
     }
     empty_ = false;
 }
@@ -94,13 +128,35 @@ void OcclusionBuffer::AddFace(const std::array<glm::vec3, 4>& c) {
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
-            const bool whole = std::all_of(std::begin(edges), std::end(edges),
-                                           [&](const Affine& e) { return e.LeastOverPixel(fx, fy) >= 0.0f; });
-            if (!whole) continue;
-            float& kept = depth_[static_cast<std::size_t>(y * kWidth + x)];
-            kept = std::min(kept, depth.MostOverPixel(fx, fy));
+            bool whole = true;
+            bool missed = false;
+            for (const Affine& e : edges) {
+                whole = whole && e.LeastOverPixel(fx, fy) >= 0.0f;
+                missed = missed || e.MostOverPixel(fx, fy) < 0.0f;
+            }
+            if (missed) continue;
+            const std::uint64_t samples = whole ? kAllSamples : SamplesInside(edges, fx, fy);
+            if (samples != 0) {
+                Cover(pixels_[static_cast<std::size_t>(y * kWidth + x)], samples, depth.MostOverPixel(fx, fy));
+            }
         }
     }
+}
+
+// Two layers per pixel: what hides it whole already, and the samples gathered towards hiding it
+// again, nearer. A face behind the whole layer adds nothing.
+void OcclusionBuffer::Cover(Pixel& pixel, std::uint64_t samples, float depth) {
+    if (depth >= pixel.hidden) return;
+    if (samples == kAllSamples) {
+        pixel.hidden = depth;
+        return;
+    }
+    pixel.partSamples |= samples;
+    pixel.partDepth = std::max(pixel.partDepth, depth);
+    if (pixel.partSamples != kAllSamples) return;
+    pixel.hidden = std::min(pixel.hidden, pixel.partDepth);
+    pixel.partSamples = 0;
+    pixel.partDepth = -kNothing;
 }
 
 bool OcclusionBuffer::MayShow(const BoundingSphere& sphere) const {
@@ -121,7 +177,7 @@ bool OcclusionBuffer::MayShow(const BoundingSphere& sphere) const {
     if (x0 >= x1 || y0 >= y1) return true;  // off the picture: not this buffer's to judge
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
-            if (depth_[static_cast<std::size_t>(y * kWidth + x)] >= low.z) return true;
+            if (pixels_[static_cast<std::size_t>(y * kWidth + x)].hidden >= low.z) return true;
         }
     }
     return false;

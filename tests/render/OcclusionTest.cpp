@@ -48,6 +48,9 @@ TEST(OcclusionBuffer, HidesOnlyWhatIsWhollyBehind) {
          {Box({-1.01f, 0, 5}, {2, 4, 0.2f}), Box({1.01f, 0, 5}, {2, 4, 0.2f})},
          {{0, 0, 20}, 0.02f},
          true},
+        // Two walls meeting in the middle of one of the buffer's pixels hide it together.
+        {"behind the seam of two walls", {Box({-0.7f, 0, 5}, {2, 4, 0.2f}), Box({1.3f, 0, 5}, {2, 4, 0.2f})},
+         {{1.22f, 0, 20}, 0.3f}, false},
         {"behind the same two walls, away from the gap",
          {Box({-1.01f, 0, 5}, {2, 4, 0.2f}), Box({1.01f, 0, 5}, {2, 4, 0.2f})},
          {{-1.5f, 0, 20}, 0.5f},
@@ -63,7 +66,7 @@ TEST(OcclusionBuffer, HidesOnlyWhatIsWhollyBehind) {
     };
     OcclusionBuffer buffer;
     for (const Case& c : cases) {
-        buffer.Reset(ViewProjection());
+        buffer.Reset(ViewProjection(), glm::vec3(0.0f));
         for (const glm::mat4& box : c.boxes) buffer.AddBox(box);
         EXPECT_EQ(buffer.MayShow(c.sphere), c.shows) << c.what;
     }
@@ -71,10 +74,10 @@ TEST(OcclusionBuffer, HidesOnlyWhatIsWhollyBehind) {
 
 TEST(OcclusionBuffer, ResetForgetsTheLastPicture) {
     OcclusionBuffer buffer;
-    buffer.Reset(ViewProjection());
+    buffer.Reset(ViewProjection(), glm::vec3(0.0f));
     buffer.AddBox(kWall);
     ASSERT_FALSE(buffer.MayShow({{0, 0, 10}, 0.5f}));
-    buffer.Reset(ViewProjection());
+    buffer.Reset(ViewProjection(), glm::vec3(0.0f));
     EXPECT_TRUE(buffer.MayShow({{0, 0, 10}, 0.5f}));
 }
 
