@@ -139,6 +139,14 @@ void Renderer::RenderCamera(const RenderFrame& frame, const CameraView& camera, 
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
     stats_.drawCalls += lit_->Draw(view, frame, list_, list_.opaque, *meshes_, *textures_);
+    // From the second frame: the first is drawn as soon as it can be, the rest of the builds the
+    // level may need come while it plays its first seconds, not the first time a lamp reaches a
+    // prop that had fewer.
+    if (++framesDrawn_ > 1) {
+        if (const GpuMesh* box = meshes_->Get(meshes_->Find("box"))) {
+            lit_->Warm(view, frame, list_, quality_.maxLightsPerObject, *box);
+        }
+    }
     if (camera.clear == ClearMode::ColorAndDepth) {
         background_->Draw(view, frame, camera.clearColor);
         ++stats_.drawCalls;

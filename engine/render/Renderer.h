@@ -84,6 +84,7 @@ private:
     bool softwareRasteriser_ = false;
     glm::ivec2 outputSize_{1280, 720};
     DrawList list_;  // reused each camera to keep its memory
+    int framesDrawn_ = 0;  // cameras drawn, to hold shader builds back until the first is on screen
     RenderStats stats_;
 };
 
