@@ -148,7 +148,8 @@ int main(int argc, char** argv) {
             const double ms = MedianMs(*renderer, frame, frames);
             const engine::RenderStats stats = renderer->stats();
             std::printf("%-22s %7d %9.2f %7.1f %12.2f %6d %7d %15d\n", name.c_str(), quality, ms, 1000.0 / ms,
-                        ms / floorMs, stats.drawCalls, stats.itemsOccluded, DifferingPixels(*renderer, frame));
+                        ms / floorMs, stats.drawCalls, stats.itemsOccluded,
+                        DifferingPixels(*renderer, frame));
         }
     }
     return 0;

@@ -79,7 +79,8 @@ float ScreenSize(const BoundingSphere& bounds, float depth, const glm::mat4& pro
 // Leaves out what lies wholly behind the large boxes in view (walls, floors, furniture): from inside
 // a house most of the other rooms are in the frustum, and each hidden thing would still cost the
 // rasteriser its triangles and its depth tests.
-void LeaveOutHidden(const RenderFrame& frame, const CameraView& camera, const MeshShapes& meshes, DrawList& out) {
+void LeaveOutHidden(const RenderFrame& frame, const CameraView& camera, const MeshShapes& meshes,
+                    DrawList& out) {
     out.occlusion.Reset(camera.projection * camera.view, CameraPosition(camera.view));
     for (const VisibleItem& v : out.occluders) {
         const DrawItem& item = frame.items[static_cast<std::size_t>(v.item)];

@@ -40,8 +40,8 @@ struct DrawList {
     std::vector<VisibleItem> occluders;    // the opaque things large on screen, by mesh, near to far
     std::vector<VisibleItem> transparent;  // far to near
     CameraLights lights;
-    int culled = 0;    // items left out by mask, distance, frustum or occlusion
-    int occluded = 0;  // of those, the ones wholly behind large boxes
+    int culled = 0;             // items left out by mask, distance, frustum or occlusion
+    int occluded = 0;           // of those, the ones wholly behind large boxes
     OcclusionBuffer occlusion;  // kept to reuse its memory
 
     void Clear();

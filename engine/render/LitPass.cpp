@@ -175,8 +175,8 @@ void LitPass::UploadInstances(const RenderFrame& frame, std::span<const VisibleI
                  instances_.data(), GL_STREAM_DRAW);
 }
 
-void LitPass::DrawNothingWith(Variant& v, const ViewContext& view, const RenderFrame& frame, const DrawList& list,
-                              const GpuMesh& mesh) {
+void LitPass::DrawNothingWith(Variant& v, const ViewContext& view, const RenderFrame& frame,
+                              const DrawList& list, const GpuMesh& mesh) {
     Prepare(v, view, frame, list.lights);
     glBindVertexArray(mesh.vertexArray);
     PointInstancesAt(0, nothingBuffer_);

@@ -69,7 +69,7 @@ private:
     std::unique_ptr<ShaderProgram> depth_;
     SharedUniforms depthShared_;
     unsigned instanceBuffer_ = 0;
-    unsigned nothingBuffer_ = 0;  // one instance folded to a point: a draw that covers no pixel
+    unsigned nothingBuffer_ = 0;            // one instance folded to a point: a draw that covers no pixel
     std::bitset<kVariants * 2> drawnOnce_;  // by Key, then opaque or blended
     std::vector<Instance> instances_;  // this pass's items, in drawing order
 };

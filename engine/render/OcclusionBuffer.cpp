@@ -22,7 +22,7 @@ struct CubeFace {
     float side;
     int corners[4];
 };
-constexpr CubeFace kFaces[6] = {{2, -1, {0, 1, 3, 2}}, {2, 1, {4, 5, 7, 6}}, {1, -1, {0, 1, 5, 4}},
+constexpr CubeFace kFaces[6] = {{2, -1, {0, 1, 3, 2}}, {2, 1, {4, 5, 7, 6}},  {1, -1, {0, 1, 5, 4}},
                                 {1, 1, {2, 3, 7, 6}},  {0, -1, {0, 2, 6, 4}}, {0, 1, {1, 3, 7, 5}}};
 
 // An affine function of the buffer's pixel coordinates: a * x + b * y + c.
@@ -137,7 +137,8 @@ void OcclusionBuffer::AddFace(const std::array<glm::vec3, 4>& c) {
             if (missed) continue;
             const std::uint64_t samples = whole ? kAllSamples : SamplesInside(edges, fx, fy);
             if (samples != 0) {
-                Cover(pixels_[static_cast<std::size_t>(y * kWidth + x)], samples, depth.MostOverPixel(fx, fy));
+                Cover(pixels_[static_cast<std::size_t>(y * kWidth + x)], samples,
+                      depth.MostOverPixel(fx, fy));
             }
         }
     }

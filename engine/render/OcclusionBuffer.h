@@ -32,8 +32,8 @@ public:
 
 private:
     struct Pixel {
-        float hidden;         // nearer than this, every sample is covered; above 1: not yet
-        float partDepth;      // the farthest of the faces covering `partSamples`
+        float hidden;               // nearer than this, every sample is covered; above 1: not yet
+        float partDepth;            // the farthest of the faces covering `partSamples`
         std::uint64_t partSamples;  // samples covered by faces not yet counted in `hidden`
     };
     // A face's corners in order round it, in buffer pixels (x, y) with their depth (z, -1..1).

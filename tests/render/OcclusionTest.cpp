@@ -40,7 +40,9 @@ TEST(OcclusionBuffer, HidesOnlyWhatIsWhollyBehind) {
         {"behind, but wider than it looks", {kWall}, {{0, 0, 6}, 3.0f}, true},
         {"behind and touching its back", {kWall}, {{0, 0, 5.6f}, 0.5f}, false},
         {"around the camera", {kWall}, {{0, 0, 0}, 0.3f}, true},
-        {"behind the camera's wall, the camera inside it", {Box({0, 0, 0}, {10, 10, 10})}, {{0, 0, 20}, 0.5f},
+        {"behind the camera's wall, the camera inside it",
+         {Box({0, 0, 0}, {10, 10, 10})},
+         {{0, 0, 20}, 0.5f},
          true},
         // Two walls 2 cm apart: less than one of the buffer's pixels, yet what lies behind the
         // gap may show, so those pixels are not counted as covered.
@@ -49,20 +51,26 @@ TEST(OcclusionBuffer, HidesOnlyWhatIsWhollyBehind) {
          {{0, 0, 20}, 0.02f},
          true},
         // Two walls meeting in the middle of one of the buffer's pixels hide it together.
-        {"behind the seam of two walls", {Box({-0.7f, 0, 5}, {2, 4, 0.2f}), Box({1.3f, 0, 5}, {2, 4, 0.2f})},
-         {{1.22f, 0, 20}, 0.3f}, false},
+        {"behind the seam of two walls",
+         {Box({-0.7f, 0, 5}, {2, 4, 0.2f}), Box({1.3f, 0, 5}, {2, 4, 0.2f})},
+         {{1.22f, 0, 20}, 0.3f},
+         false},
         {"behind the same two walls, away from the gap",
          {Box({-1.01f, 0, 5}, {2, 4, 0.2f}), Box({1.01f, 0, 5}, {2, 4, 0.2f})},
          {{-1.5f, 0, 20}, 0.5f},
          false},
         // One of the buffer's pixels spans metres of a floor seen this low: a small thing resting on
         // it is in front of the floor's farthest point in that pixel, not of its nearest.
-        {"resting on a floor seen at a grazing angle", {Box({0, -0.6f, 21}, {4, 0.2f, 40})},
-         {{0, -0.49f, 4}, 0.01f}, true},
+        {"resting on a floor seen at a grazing angle",
+         {Box({0, -0.6f, 21}, {4, 0.2f, 40})},
+         {{0, -0.49f, 4}, 0.01f},
+         true},
         {"under that floor", {Box({0, -0.6f, 21}, {4, 0.2f, 40})}, {{0, -1.5f, 15}, 0.3f}, false},
         {"behind a wall turned edge on", {Box({0, 0, 5}, {0.01f, 4, 4})}, {{0, 0, 12}, 0.2f}, true},
-        {"behind a turned and tilted wall", {glm::rotate(kWall, glm::radians(30.0f), glm::vec3(1, 1, 0))},
-         {{0, 0, 12}, 0.5f}, false},
+        {"behind a turned and tilted wall",
+         {glm::rotate(kWall, glm::radians(30.0f), glm::vec3(1, 1, 0))},
+         {{0, 0, 12}, 0.5f},
+         false},
     };
     OcclusionBuffer buffer;
     for (const Case& c : cases) {
@@ -98,12 +106,12 @@ TEST(DrawListOcclusion, LeavesOutWhatLargeBoxesHide) {
         item.material.transparent = transparent;
         frame.items.push_back(item);
     };
-    add(box, kWall, false);                                                   // 0: the wall
-    add(sphere, glm::translate(glm::mat4(1.0f), {0, 0, 10}), false);          // 1: behind it
-    add(sphere, glm::translate(glm::mat4(1.0f), {0, 0, 12}), true);           // 2: behind it, blended
-    add(sphere, glm::translate(glm::mat4(1.0f), {0, 0, 3}), false);           // 3: in front
-    add(sphere, Box({0, 0, 3.5f}, {3, 3, 0.1f}) * glm::mat4(1.0f), false);    // 4: a large sphere, in front
-    add(sphere, Box({0, 0, 20}, {40, 40, 40}) * glm::mat4(1.0f), false);      // 5: far and huge, shows round it
+    add(box, kWall, false);                                                 // 0: the wall
+    add(sphere, glm::translate(glm::mat4(1.0f), {0, 0, 10}), false);        // 1: behind it
+    add(sphere, glm::translate(glm::mat4(1.0f), {0, 0, 12}), true);         // 2: behind it, blended
+    add(sphere, glm::translate(glm::mat4(1.0f), {0, 0, 3}), false);         // 3: in front
+    add(sphere, Box({0, 0, 3.5f}, {3, 3, 0.1f}) * glm::mat4(1.0f), false);  // 4: a large sphere, in front
+    add(sphere, Box({0, 0, 20}, {40, 40, 40}) * glm::mat4(1.0f), false);    // 5: far and huge, shows round it
 
     DrawList list;
     BuildDrawList(frame, camera, {bounds, coarse, box}, QualityForLevel(2), list);
