@@ -50,6 +50,8 @@ double Median(std::vector<double> v) {
 // The settings and tables a headless game run loads before its first scene.
 void SetUpLikeTheGame() {
     engine::SetAssetsRoot(HM_TEST_ASSETS_DIR);
+    // The level and the copied houses are written at build time.
+    engine::SetGeneratedAssetsRoot(HM_GENERATED_DIR);
     engine::Settings::LoadFile(std::filesystem::path(HM_TEST_ASSETS_DIR) / "settings.json");
     game::VariblesGlobal::_Device = engine::Settings::Get<std::string>("device", "mobile");
     game::VariblesGlobal::_GameMode = engine::Settings::Get<std::string>("mode", "ghost");

@@ -3,7 +3,9 @@
 // quad, the least a frame can cost. Run it pinned to two cores, as the target machines are:
 //   LP_NUM_THREADS=2 taskset -c 0,1 build/bench/render/game0_frames [FRAMES] [VIEW]
 // VIEW limits the run to the cameras whose name contains it (for profiling one view).
-// Prints one line per view and quality: milliseconds a frame, frames a second, floor frames.
+// Prints one line per view and quality: milliseconds a frame, frames a second, floor frames, draw
+// calls, the things left out as hidden behind large boxes, and whether the picture is the same
+// pixel for pixel as with nothing left out (it must be).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -76,6 +78,24 @@ std::vector<std::pair<std::string, engine::Camera*>> Views(engine::Scene& scene)
     return views;
 }
 
+// Pixels that differ between the frame drawn with hidden things left out and with all of them drawn.
+int DifferingPixels(engine::Renderer& renderer, const engine::RenderFrame& frame) {
+    engine::QualitySettings settings = renderer.quality();
+    settings.occlusionCulling = false;
+    renderer.SetQuality(settings);
+    renderer.Render(frame, kSize);
+    const engine::Image all = engine::ReadScreen(kSize);
+    settings.occlusionCulling = true;
+    renderer.SetQuality(settings);
+    renderer.Render(frame, kSize);
+    const engine::Image culled = engine::ReadScreen(kSize);
+    int differing = 0;
+    for (std::size_t i = 0; i < all.pixels.size(); i += 4) {
+        if (!std::equal(&all.pixels[i], &all.pixels[i] + 4, &culled.pixels[i])) ++differing;
+    }
+    return differing;
+}
+
 void Only(engine::Scene& scene, engine::Camera* on) {
     for (engine::Camera* camera : scene.FindObjectsOfType<engine::Camera>(true)) {
         if (camera != on && camera->gameObject().tag() != "MainCamera") camera->gameObject().SetActive(false);
@@ -114,8 +134,8 @@ int main(int argc, char** argv) {
     renderer->SetQuality(full);
     const double floorMs = MedianMs(*renderer, FloorFrame(*renderer), frames);
     std::printf("floor (clear + full-screen textured quad): %.2f ms, %.0f fps\n", floorMs, 1000.0 / floorMs);
-    std::printf("%-22s %7s %9s %7s %12s %6s\n", "view", "quality", "ms/frame", "fps", "floor frames",
-                "draws");
+    std::printf("%-22s %7s %9s %7s %12s %6s %7s %15s\n", "view", "quality", "ms/frame", "fps", "floor frames",
+                "draws", "hidden", "pixels changed");
     engine::RenderSystem* system = engine.scene().findSystem<engine::RenderSystem>();
     engine::RenderFrame frame;
     for (const auto& [name, camera] : Views(engine.scene())) {
@@ -126,8 +146,10 @@ int main(int argc, char** argv) {
         for (int quality : {0, 2, 4}) {
             renderer->SetQuality(quality);
             const double ms = MedianMs(*renderer, frame, frames);
-            std::printf("%-22s %7d %9.2f %7.1f %12.2f %6d\n", name.c_str(), quality, ms, 1000.0 / ms,
-                        ms / floorMs, renderer->stats().drawCalls);
+            const engine::RenderStats stats = renderer->stats();
+            std::printf("%-22s %7d %9.2f %7.1f %12.2f %6d %7d %15d\n", name.c_str(), quality, ms, 1000.0 / ms,
+                        ms / floorMs, stats.drawCalls, stats.itemsOccluded,
+                        DifferingPixels(*renderer, frame));
         }
     }
     return 0;

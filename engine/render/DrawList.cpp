@@ -17,6 +17,7 @@ void DrawList::Clear() {
     lights.local.clear();
     lights.suns.clear();
     culled = 0;
+    occluded = 0;
 }
 
 glm::vec3 CameraPosition(const glm::mat4& view) {
@@ -75,6 +76,28 @@ float ScreenSize(const BoundingSphere& bounds, float depth, const glm::mat4& pro
     return bounds.radius * std::abs(projection[1][1]) / depth;
 }
 
+// Leaves out what lies wholly behind the large boxes in view (walls, floors, furniture): from inside
+// a house most of the other rooms are in the frustum, and each hidden thing would still cost the
+// rasteriser its triangles and its depth tests.
+void LeaveOutHidden(const RenderFrame& frame, const CameraView& camera, const MeshShapes& meshes,
+                    DrawList& out) {
+    out.occlusion.Reset(camera.projection * camera.view, CameraPosition(camera.view));
+    for (const VisibleItem& v : out.occluders) {
+        const DrawItem& item = frame.items[static_cast<std::size_t>(v.item)];
+        if (item.mesh == meshes.box) out.occlusion.AddBox(item.world);
+    }
+    auto hidden = [&](const VisibleItem& v) {
+        const DrawItem& item = frame.items[static_cast<std::size_t>(v.item)];
+        return !out.occlusion.MayShow(TransformSphere(meshes.bounds[item.mesh.value - 1], item.world));
+    };
+    const std::size_t before = out.opaque.size() + out.transparent.size();
+    std::erase_if(out.opaque, hidden);
+    std::erase_if(out.transparent, hidden);
+    std::erase_if(out.occluders, hidden);
+    out.occluded = static_cast<int>(before - out.opaque.size() - out.transparent.size());
+    out.culled += out.occluded;
+}
+
 }  // namespace
 
 void BuildDrawList(const RenderFrame& frame, const CameraView& camera, const MeshShapes& meshes,
@@ -107,20 +130,24 @@ void BuildDrawList(const RenderFrame& frame, const CameraView& camera, const Mes
         (item.material.transparent ? out.transparent : out.opaque).push_back(visible);
         if (!item.material.transparent && size > kOccluderSize) out.occluders.push_back(visible);
     }
+    if (meshes.box) LeaveOutHidden(frame, camera, meshes, out);
     // Opaque things: grouped by texture, mesh, material and light count, near to far within a
     // group, so each group is one draw and hidden pixels are mostly rejected before shading.
+    // Ties go by the item's place in the frame: surfaces at one depth then always land in the same
+    // order, whatever else is in the list, so leaving hidden things out changes no pixel.
     auto key = [&frame](const VisibleItem& v) {
         const DrawItem& item = frame.items[static_cast<std::size_t>(v.item)];
         return std::make_tuple(item.material.texture.value, v.mesh.value, MaterialKey(item.material),
-                               v.lightCount, v.depth);
+                               v.lightCount, v.depth, v.item);
     };
     std::sort(out.opaque.begin(), out.opaque.end(),
               [&key](const VisibleItem& a, const VisibleItem& b) { return key(a) < key(b); });
     std::sort(out.occluders.begin(), out.occluders.end(), [](const VisibleItem& a, const VisibleItem& b) {
-        return std::tie(a.mesh.value, a.depth) < std::tie(b.mesh.value, b.depth);
+        return std::tie(a.mesh.value, a.depth, a.item) < std::tie(b.mesh.value, b.depth, b.item);
     });
-    std::sort(out.transparent.begin(), out.transparent.end(),
-              [](const VisibleItem& a, const VisibleItem& b) { return a.depth > b.depth; });
+    std::sort(out.transparent.begin(), out.transparent.end(), [](const VisibleItem& a, const VisibleItem& b) {
+        return std::tie(b.depth, a.item) < std::tie(a.depth, b.item);
+    });
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/Culling.h"
+#include "engine/render/OcclusionBuffer.h"
 #include "engine/render/Quality.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/ShaderSources.h"
@@ -39,7 +40,9 @@ struct DrawList {
     std::vector<VisibleItem> occluders;    // the opaque things large on screen, by mesh, near to far
     std::vector<VisibleItem> transparent;  // far to near
     CameraLights lights;
-    int culled = 0;  // items left out by mask, distance or frustum
+    int culled = 0;             // items left out by mask, distance, frustum or occlusion
+    int occluded = 0;           // of those, the ones wholly behind large boxes
+    OcclusionBuffer occlusion;  // kept to reuse its memory
 
     void Clear();
 };
@@ -48,10 +51,12 @@ struct DrawList {
 glm::vec3 CameraPosition(const glm::mat4& view);
 
 // The meshes the list draws with: `bounds[id - 1]` is the local bounding sphere of mesh id and
-// `coarse[id - 1]` its plainer stand-in (none: it has none).
+// `coarse[id - 1]` its plainer stand-in (none: it has none). `box` is the unit cube, the one shape
+// that fills its box whole: large opaque ones hide what lies behind them (none: nothing is hidden).
 struct MeshShapes {
     std::span<const BoundingSphere> bounds;
     std::span<const MeshId> coarse;
+    MeshId box;
 };
 
 // Items with unknown meshes are skipped.

@@ -55,11 +55,16 @@ std::unique_ptr<LitPass> LitPass::Create() {
     if (!pass->depth_) return nullptr;
     pass->depthShared_.Locate(*pass->depth_);
     glGenBuffers(1, &pass->instanceBuffer_);
+    glGenBuffers(1, &pass->nothingBuffer_);
+    const Instance nothing{};  // a zero placement puts every corner at one point
+    glBindBuffer(GL_ARRAY_BUFFER, pass->nothingBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof nothing, &nothing, GL_STATIC_DRAW);
     return pass;
 }
 
 LitPass::~LitPass() {
     glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteBuffers(1, &nothingBuffer_);
 }
 
 std::size_t LitPass::Key(const LitOptions& o) {
@@ -131,12 +136,12 @@ void LitPass::UploadMaterial(const Variant& v, const Material& m, TextureLibrary
     glUniform2f(v.specular, std::clamp(m.specular, 0.0f, 1.0f), std::max(m.shininess, 1.0f));
 }
 
-void LitPass::PointInstancesAt(std::size_t first) const {
+void LitPass::PointInstancesAt(std::size_t first, unsigned buffer) const {
     const auto stride = static_cast<GLsizei>(sizeof(Instance));
     const auto at = [first](std::size_t offset) {
         return reinterpret_cast<void*>(first * sizeof(Instance) + offset);
     };
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
     for (GLuint i = 0; i < 4; ++i) {
         glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, stride,
                               at(offsetof(Instance, model) + i * sizeof(glm::vec4)));
@@ -170,6 +175,46 @@ void LitPass::UploadInstances(const RenderFrame& frame, std::span<const VisibleI
                  instances_.data(), GL_STREAM_DRAW);
 }
 
+void LitPass::DrawNothingWith(Variant& v, const ViewContext& view, const RenderFrame& frame,
+                              const DrawList& list, const GpuMesh& mesh) {
+    Prepare(v, view, frame, list.lights);
+    glBindVertexArray(mesh.vertexArray);
+    PointInstancesAt(0, nothingBuffer_);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, 1);
+}
+
+void LitPass::Warm(const ViewContext& view, const RenderFrame& frame, const DrawList& list, int maxLights,
+                   const GpuMesh& mesh) {
+    const int suns = static_cast<int>(list.lights.suns.size());
+    const bool brightness = BrightnessBias(frame.post) != 0.0f;
+    const int most = std::min(maxLights + maxLights % 2, kMaxLightsPerObject);  // counts are padded to even
+    ++drawCount_;
+    for (const bool blended : {false, true}) {
+        bool stateSet = false;
+        for (int lights = -2; lights <= most; lights += 2) {
+            const bool unlit = lights < 0;  // one unlit build besides the lit ones
+            const LitOptions options{std::max(lights, 0), suns, frame.fog.mode, unlit, brightness};
+            const std::size_t slot = Key(options) * 2 + (blended ? 1 : 0);
+            if (drawnOnce_.test(slot)) continue;
+            Variant* v = VariantFor(options);
+            if (!v) continue;
+            if (blended && !stateSet) {
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+                glDepthMask(GL_FALSE);
+                stateSet = true;
+            }
+            DrawNothingWith(*v, view, frame, list, mesh);
+            drawnOnce_.set(slot);
+        }
+        if (stateSet) {
+            glDepthMask(GL_TRUE);
+            glDisable(GL_BLEND);
+        }
+    }
+    glBindVertexArray(0);
+}
+
 int LitPass::DrawDepth(const ViewContext& view, const RenderFrame& frame, std::span<const VisibleItem> items,
                        const MeshLibrary& meshes) {
     if (items.empty()) return 0;
@@ -184,7 +229,7 @@ int LitPass::DrawDepth(const ViewContext& view, const RenderFrame& frame, std::s
         while (end < items.size() && items[end].mesh == mesh) ++end;
         const GpuMesh* gpu = meshes.Get(mesh);
         glBindVertexArray(gpu->vertexArray);
-        PointInstancesAt(first);
+        PointInstancesAt(first, instanceBuffer_);
         glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(end - first));
         ++draws;
@@ -218,13 +263,15 @@ int LitPass::Draw(const ViewContext& view, const RenderFrame& frame, const DrawL
             }
             ++end;
         }
-        Variant* v = VariantFor({lightCount, suns, frame.fog.mode, head.material.unlit, brightness});
+        const LitOptions options{lightCount, suns, frame.fog.mode, head.material.unlit, brightness};
+        Variant* v = VariantFor(options);
         if (v) {
+            drawnOnce_.set(Key(options) * 2 + (head.material.transparent ? 1 : 0));
             Prepare(*v, view, frame, list.lights);
             const GpuMesh* mesh = meshes.Get(items[first].mesh);
             UploadMaterial(*v, head.material, textures);
             glBindVertexArray(mesh->vertexArray);
-            PointInstancesAt(first);
+            PointInstancesAt(first, instanceBuffer_);
             glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                     static_cast<GLsizei>(end - first));
             ++draws;

@@ -1,6 +1,7 @@
 #pragma once
 // Draws meshes with per-pixel lighting, fog and the finishing grade: the bulk of every frame.
 // Runs of things with the same mesh and material go to the GPU as one instanced draw.
+#include <bitset>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,12 @@ public:
     // lit pass that follows shades each pixel once, not once per surface behind it.
     int DrawDepth(const ViewContext& view, const RenderFrame& frame, std::span<const VisibleItem> items,
                   const MeshLibrary& meshes);
+    // Draws nothing with each shader build this camera may come to need, opaque and blended, for
+    // every light count up to `maxLights`, so that none is compiled in the middle of play:
+    // software rasterisers compile a shader for each new combination at its first draw, tens of
+    // milliseconds each. Those drawn once already are skipped, so it costs nothing after.
+    void Warm(const ViewContext& view, const RenderFrame& frame, const DrawList& list, int maxLights,
+              const GpuMesh& mesh);
 
 private:
     struct Instance {
@@ -51,7 +58,9 @@ private:
     void Prepare(Variant& v, const ViewContext& view, const RenderFrame& frame, const CameraLights& lights);
     static void UploadLights(const Variant& v, const CameraLights& lights);
     static void UploadMaterial(const Variant& v, const Material& material, TextureLibrary& textures);
-    void PointInstancesAt(std::size_t first) const;
+    void PointInstancesAt(std::size_t first, unsigned buffer) const;
+    void DrawNothingWith(Variant& v, const ViewContext& view, const RenderFrame& frame, const DrawList& list,
+                         const GpuMesh& mesh);
     void UploadInstances(const RenderFrame& frame, std::span<const VisibleItem> items);
 
     static constexpr std::size_t kVariants = 4 * (kMaxLightsPerObject + 1) * (kMaxDirectionalLights + 1) * 4;
@@ -60,6 +69,8 @@ private:
     std::unique_ptr<ShaderProgram> depth_;
     SharedUniforms depthShared_;
     unsigned instanceBuffer_ = 0;
+    unsigned nothingBuffer_ = 0;            // one instance folded to a point: a draw that covers no pixel
+    std::bitset<kVariants * 2> drawnOnce_;  // by Key, then opaque or blended
     std::vector<Instance> instances_;  // this pass's items, in drawing order
 };
 

@@ -20,6 +20,9 @@ struct QualitySettings {
     // Lay every opaque depth first, so surfaces hidden behind others are never shaded. Costs a
     // second vertex pass; on software rasterisers shading pixels is what costs.
     bool depthPrepass = true;
+    // Leave out what lies wholly behind large boxes, judged on the CPU (see OcclusionBuffer). It
+    // never changes the picture; off only to check that.
+    bool occlusionCulling = true;
 };
 
 // Levels outside 0..5 are clamped.

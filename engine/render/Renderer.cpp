@@ -123,8 +123,10 @@ void Renderer::RenderCamera(const RenderFrame& frame, const CameraView& camera, 
     if (camera.clear == ClearMode::DepthOnly) glClear(GL_DEPTH_BUFFER_BIT);
 
     // What this camera sees, and the lights that reach each thing.
-    BuildDrawList(frame, camera, {meshes_->bounds(), meshes_->coarse()}, quality_, list_);
+    const MeshId box = quality_.occlusionCulling ? meshes_->Find("box") : MeshId{};
+    BuildDrawList(frame, camera, {meshes_->bounds(), meshes_->coarse(), box}, quality_, list_);
     stats_.itemsCulled += list_.culled;
+    stats_.itemsOccluded += list_.occluded;
     stats_.itemsDrawn += static_cast<int>(list_.opaque.size() + list_.transparent.size());
     const ViewContext view = ViewContext::From(camera, glm::vec2(target));
 
@@ -137,6 +139,14 @@ void Renderer::RenderCamera(const RenderFrame& frame, const CameraView& camera, 
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
     stats_.drawCalls += lit_->Draw(view, frame, list_, list_.opaque, *meshes_, *textures_);
+    // From the second frame: the first is drawn as soon as it can be, the rest of the builds the
+    // level may need come while it plays its first seconds, not the first time a lamp reaches a
+    // prop that had fewer.
+    if (++framesDrawn_ > 1) {
+        if (const GpuMesh* box = meshes_->Get(meshes_->Find("box"))) {
+            lit_->Warm(view, frame, list_, quality_.maxLightsPerObject, *box);
+        }
+    }
     if (camera.clear == ClearMode::ColorAndDepth) {
         background_->Draw(view, frame, camera.clearColor);
         ++stats_.drawCalls;

@@ -33,7 +33,8 @@ struct RendererOptions {
 struct RenderStats {
     int drawCalls = 0;
     int itemsDrawn = 0;
-    int itemsCulled = 0;
+    int itemsCulled = 0;    // by mask, distance, frustum or occlusion
+    int itemsOccluded = 0;  // of those, the ones wholly behind large boxes
     int particles = 0;
     int lines = 0;
 };
@@ -83,6 +84,7 @@ private:
     bool softwareRasteriser_ = false;
     glm::ivec2 outputSize_{1280, 720};
     DrawList list_;  // reused each camera to keep its memory
+    int framesDrawn_ = 0;  // cameras drawn, to hold shader builds back until the first is on screen
     RenderStats stats_;
 };
 

@@ -117,7 +117,7 @@ protected:
     // Mesh 1 is a round shape with mesh 2 as its plainer stand-in; mesh 2 has none.
     std::vector<BoundingSphere> bounds{{{0, 0, 0}, 0.5f}, {{0, 0, 0}, 0.5f}};
     std::vector<MeshId> coarse{MeshId{2}, MeshId{}};
-    MeshShapes shapes{bounds, coarse};
+    MeshShapes shapes{bounds, coarse, MeshId{}};
     DrawList list;
 };
 
