@@ -262,6 +262,33 @@ TEST_F(RendererPixelTest, QualityLevelsApplyAtOnceAndDraw) {
     }
 }
 
+// The picture drawn below the screen's size (and the smoothed one) is stretched over the whole
+// screen the right way up: each corner shows its own colour, not black and not another corner's.
+TEST_F(RendererPixelTest, ScaledPictureReachesEveryCornerTheRightWayUp) {
+    const struct {
+        glm::vec3 at;
+        glm::vec4 color;
+        int channel;  // the one that must stand out
+    } corners[] = {
+        {{-2.7f, 1.9f, 0}, {1, 0, 0, 1}, 0},
+        {{2.7f, 1.9f, 0}, {0, 1, 0, 1}, 1},
+        {{-2.7f, -1.9f, 0}, {0, 0, 1, 1}, 2},
+        {{2.7f, -1.9f, 0}, {1, 0, 0, 1}, 0},
+    };
+    for (const auto& corner : corners) AddBox(corner.at, 0.8f, corner.color).material.unlit = true;
+    for (int level : {0, 2, 3}) {
+        gl_.renderer->SetQuality(level);
+        const Image image = Draw();
+        for (const auto& corner : corners) {
+            const glm::vec3 c = Around(image, ScreenPoint(corner.at + glm::vec3(0, 0, -0.4f)));
+            const float own = c[corner.channel];
+            EXPECT_GT(own, 0.4f) << "level " << level << " at " << corner.at.x << ", " << corner.at.y;
+            EXPECT_GT(own, 2.0f * (c.r + c.g + c.b - own)) << "level " << level << " at " << corner.at.x << ", "
+                                                           << corner.at.y;
+        }
+    }
+}
+
 TEST_F(RendererPixelTest, UnknownTextureIsReportedOnceAndDrawsPlain) {
     LogCapture log;
     EXPECT_FALSE(gl_.renderer->textures().Find("no-such-texture"));
