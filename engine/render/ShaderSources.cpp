@@ -305,17 +305,6 @@ out vec4 oColor;
 void main() { oColor = vec4(Finish(uBackground, 1.0), 1.0); }
 )";
 
-// Two triangles covering the screen exactly, drawn as a strip: a screen-aligned rectangle, which
-// software rasterisers copy and scale on a fast path that one oversized triangle never takes.
-constexpr const char* kQuadVertex = R"(
-out vec2 vUv;
-void main() {
-    vec2 p = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
-    vUv = p;
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
 constexpr const char* kUpscaleFragment = R"(
 in vec2 vUv;
 uniform sampler2D uScene;
@@ -418,7 +407,7 @@ ShaderSource BackgroundShader() {
     return {Compose({kScreenVertex}), Compose({kShading, kBackgroundFragment})};
 }
 ShaderSource UpscaleShader(bool fxaa) {
-    return {Compose({kQuadVertex}), Compose({fxaa ? "#define FXAA 1\n" : "", kUpscaleFragment})};
+    return {Compose({kScreenVertex}), Compose({fxaa ? "#define FXAA 1\n" : "", kUpscaleFragment})};
 }
 
 ShaderSource UiShader() {

@@ -33,7 +33,7 @@ void UpscalePass::Draw(unsigned sceneTexture, glm::ivec2 sceneSize, bool fxaa) {
     glUniform2f(p.texel, 1.0f / static_cast<float>(sceneSize.x), 1.0f / static_cast<float>(sceneSize.y));
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(emptyArray_);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     glEnable(GL_DEPTH_TEST);
 }
