@@ -548,7 +548,8 @@ bool Autoplayer::Fits(const std::vector<ClearStep>& steps) const {
             std::find(kinds.begin(), kinds.end(), step.item) == kinds.end())
             kinds.push_back(step.item);
     }
-    const int taken = static_cast<int>(backpack->items.size()) + (VariblesGlobal::_ItemInHand.empty() ? 0 : 1);
+    const int taken =
+        static_cast<int>(backpack->items.size()) + (VariblesGlobal::_ItemInHand.empty() ? 0 : 1);
     return taken + static_cast<int>(kinds.size()) <= BackpackManager::_MaxColsItemsInBackPack + 1;
 }
 
