@@ -29,6 +29,7 @@
 #include "game/frontend/CanvasWinWindows.h"
 #include "game/items/BackpackManager.h"
 #include "game/items/CanvasBackPack.h"
+#include "game/items/InteractableItem.h"
 #include "game/main/autoplay/Evasion.h"
 #include "game/main/autoplay/StationBot.h"
 #include "game/main/autoplay/Walker.h"
@@ -152,8 +153,8 @@ private:
     std::string LeaveShrine();
     // With a hand full, an item taken goes into the backpack, where a catch cannot knock it out: one
     // dropped in the shrine's doorway is shut in for good once the door comes down. So with an empty
-    // hand the player first takes the nearest item lying in reach that the run needs anyway (an
-    // item of no use would take a backpack place one of use needs later).
+    // hand the player first takes the nearest item lying in reach that the run can do without, and
+    // puts it down again once out.
     std::string HoldSomething(const engine::GameObject& besides);
     // Every item the route's stations, way and escape take.
     std::vector<std::string> ItemsNeeded() const;
@@ -585,11 +586,20 @@ std::string Autoplayer::TakeFromShrine(engine::GameObject& item) {
     const std::string name = item.name();
     engine::LogInfo("Autoplay", "{} at {:.1f} s: {} lies in the shrine", script_.name, gameSeconds(), name);
     if (std::string failure = HoldSomething(item); !failure.empty()) return failure;
+    const std::string held = VariblesGlobal::_ItemInHand;
     walker_->AvoidNothing();
     walker_->Rebake();
     std::string failure = walker_->UseAt(item);
     walker_->Wait(0.2f);
     if (failure.empty()) failure = LeaveShrine();
+    // Out again, what was held only to keep the hand full is put down: it would take a backpack
+    // place an item of use needs later.
+    if (failure.empty() && !held.empty() && VariblesGlobal::_ItemInHand == held) {
+        engine::Input::SetKey(engine::Key::G, true);
+        walker_->Wait(Walker::kFrame);
+        engine::Input::SetKey(engine::Key::G, false);
+        walker_->Wait(Walker::kFrame);
+    }
     walker_->Avoid(*shrine_);
     walker_->Rebake();
     return failure;
@@ -618,18 +628,25 @@ std::string Autoplayer::HoldSomething(const engine::GameObject& besides) {
     if (!VariblesGlobal::_ItemInHand.empty()) return {};
     engine::GameObject* nearest = nullptr;
     float shortest = kHoldWithin;
+    std::vector<const engine::GameObject*> needed;
     for (const std::string& name : ItemsNeeded()) {
-        for (engine::Component* found : engine_.scene().FindObjectsOfClass(name)) {
-            engine::GameObject& object = found->gameObject();
-            if (&object == &besides || object.destroyRequested()) continue;
-            const engine::NavPath path = walker_->PathTo(object.transform().position());
-            if (path.status == engine::NavPathStatus::Complete && path.length() < shortest) {
-                shortest = path.length();
-                nearest = &object;
-            }
+        for (const engine::Component* found : engine_.scene().FindObjectsOfClass(name))
+            needed.push_back(&found->gameObject());
+    }
+    for (InteractableItem* found : engine_.scene().FindObjectsOfType<InteractableItem>()) {
+        engine::GameObject& object = found->gameObject();
+        // Doors and switches are used too; only what has a backpack icon is carried, and only what
+        // the run can do without, since it may be knocked out in the doorway instead.
+        if (&object == &besides || object.destroyRequested() || found->Ico.empty() ||
+            std::find(needed.begin(), needed.end(), &object) != needed.end())
+            continue;
+        const engine::NavPath path = walker_->PathTo(object.transform().position());
+        if (path.status == engine::NavPathStatus::Complete && path.length() < shortest) {
+            shortest = path.length();
+            nearest = &object;
         }
     }
-    // Nothing of use near to hold: the item is fetched in hand all the same.
+    // Nothing near to hold: the item is fetched in hand all the same.
     if (!nearest) return {};
     engine::LogInfo("Autoplay", "{}: holding {} before the shrine", script_.name, nearest->name());
     std::string failure = walker_->UseAt(*nearest);
