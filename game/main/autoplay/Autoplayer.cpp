@@ -29,6 +29,7 @@
 #include "game/frontend/CanvasWinWindows.h"
 #include "game/items/BackpackManager.h"
 #include "game/items/CanvasBackPack.h"
+#include "game/items/InteractableItem.h"
 #include "game/main/autoplay/Evasion.h"
 #include "game/main/autoplay/StationBot.h"
 #include "game/main/autoplay/Walker.h"
@@ -70,6 +71,8 @@ constexpr int kMostRounds = 12;
 // The corridor outside the shrine's door, and how many rounds of its candles are tried.
 constexpr glm::vec3 kOutsideShrine{1.4f, 3.5f, 5.0f};
 constexpr int kShrineRounds = 8;
+// How far on foot (metres) the player goes for an item to hold before fetching one from the shrine.
+constexpr float kHoldWithin = 25.0f;
 
 // Whether the save file on disk, read afresh, marks achievement `id` completed.
 bool AchievementOnDisk(int id) {
@@ -136,6 +139,9 @@ private:
     // chain's items before setting out.
     std::string Gather(const std::vector<ClearStep>& steps);
     std::string Finish(const ClearStep& step);
+    // Whether what `steps` use fits beside what is carried: the hand and the backpack's places. Past
+    // that a take drops the held item at the player's feet, where it may stand in a doorway.
+    bool Fits(const std::vector<ClearStep>& steps) const;
 
     // How many of `item` the player holds, in hand and in the backpack.
     int Carried(const std::string& item) const;
@@ -145,6 +151,13 @@ private:
     // Goes into the shrine for an item that lies there, then out again past its candles.
     std::string TakeFromShrine(engine::GameObject& item);
     std::string LeaveShrine();
+    // With a hand full, an item taken goes into the backpack, where a catch cannot knock it out: one
+    // dropped in the shrine's doorway is shut in for good once the door comes down. So with an empty
+    // hand the player first takes the nearest item lying in reach that the run can do without, and
+    // puts it down again once out.
+    std::string HoldSomething(const engine::GameObject& besides);
+    // Every item the route's stations, way and escape take.
+    std::vector<std::string> ItemsNeeded() const;
     // Takes a stored item out into the hand through the backpack screen.
     std::string ToHand(const std::string& item);
     // What a use needs, fetched from the level if not carried, the item in hand.
@@ -460,6 +473,9 @@ std::string Autoplayer::Play() {
     }
     const PlanPlace* route = plan_.Route(script_.name);
     if (!route) return "the level plan has no route " + script_.name;
+    // Everything the escape's uses take is gathered in one round before walking to it: fetching
+    // each item only when its use comes (the rope trap takes four) walks the level to and fro.
+    tasks.push_back([this] { return Fits(script_.finish) ? Gather(script_.finish) : ""; });
     tasks.push_back([this, route] { return ClearWay(*route); });
     for (const ClearStep& step : script_.finish) tasks.push_back([this, &step] { return Finish(step); });
 
@@ -524,6 +540,20 @@ std::string Autoplayer::Finish(const ClearStep& step) {
     return {};
 }
 
+bool Autoplayer::Fits(const std::vector<ClearStep>& steps) const {
+    const BackpackManager* backpack = BackpackManager::instance.get();
+    if (!backpack) return false;
+    std::vector<std::string> kinds;
+    for (const ClearStep& step : steps) {
+        if (!step.item.empty() && Carried(step.item) == 0 &&
+            std::find(kinds.begin(), kinds.end(), step.item) == kinds.end())
+            kinds.push_back(step.item);
+    }
+    const int taken =
+        static_cast<int>(backpack->items.size()) + (VariblesGlobal::_ItemInHand.empty() ? 0 : 1);
+    return taken + static_cast<int>(kinds.size()) <= BackpackManager::_MaxColsItemsInBackPack + 1;
+}
+
 int Autoplayer::Carried(const std::string& item) const {
     const BackpackManager* backpack = BackpackManager::instance.get();
     return (VariblesGlobal::_ItemInHand == item ? 1 : 0) + (backpack ? backpack->GetItemCount(item) : 0);
@@ -555,13 +585,72 @@ std::string Autoplayer::Take(const std::string& item, int count) {
 std::string Autoplayer::TakeFromShrine(engine::GameObject& item) {
     const std::string name = item.name();
     engine::LogInfo("Autoplay", "{} at {:.1f} s: {} lies in the shrine", script_.name, gameSeconds(), name);
+    if (std::string failure = HoldSomething(item); !failure.empty()) return failure;
+    const std::string held = VariblesGlobal::_ItemInHand;
     walker_->AvoidNothing();
     walker_->Rebake();
     std::string failure = walker_->UseAt(item);
     walker_->Wait(0.2f);
     if (failure.empty()) failure = LeaveShrine();
+    // Out again, what was held only to keep the hand full is put down: it would take a backpack
+    // place an item of use needs later.
+    if (failure.empty() && !held.empty() && VariblesGlobal::_ItemInHand == held) {
+        engine::Input::SetKey(engine::Key::G, true);
+        walker_->Wait(Walker::kFrame);
+        engine::Input::SetKey(engine::Key::G, false);
+        walker_->Wait(Walker::kFrame);
+    }
     walker_->Avoid(*shrine_);
     walker_->Rebake();
+    return failure;
+}
+
+std::vector<std::string> Autoplayer::ItemsNeeded() const {
+    std::vector<std::string> names;
+    const auto add = [&names](const std::vector<ClearStep>& steps) {
+        for (const ClearStep& step : steps) {
+            if (!step.item.empty()) names.push_back(step.item);
+            names.insert(names.end(), step.backpack.begin(), step.backpack.end());
+        }
+    };
+    for (const std::string& name : script_.stations) {
+        if (const PlanPlace* station = plan_.Station(name)) {
+            add(station->clear);
+            add(station->use);
+        }
+    }
+    if (const PlanPlace* route = plan_.Route(script_.name)) add(route->clear);
+    add(script_.finish);
+    return names;
+}
+
+std::string Autoplayer::HoldSomething(const engine::GameObject& besides) {
+    if (!VariblesGlobal::_ItemInHand.empty()) return {};
+    engine::GameObject* nearest = nullptr;
+    float shortest = kHoldWithin;
+    std::vector<const engine::GameObject*> needed;
+    for (const std::string& name : ItemsNeeded()) {
+        for (const engine::Component* found : engine_.scene().FindObjectsOfClass(name))
+            needed.push_back(&found->gameObject());
+    }
+    for (InteractableItem* found : engine_.scene().FindObjectsOfType<InteractableItem>()) {
+        engine::GameObject& object = found->gameObject();
+        // Doors and switches are used too; only what has a backpack icon is carried, and only what
+        // the run can do without, since it may be knocked out in the doorway instead.
+        if (&object == &besides || object.destroyRequested() || found->Ico.empty() ||
+            std::find(needed.begin(), needed.end(), &object) != needed.end())
+            continue;
+        const engine::NavPath path = walker_->PathTo(object.transform().position());
+        if (path.status == engine::NavPathStatus::Complete && path.length() < shortest) {
+            shortest = path.length();
+            nearest = &object;
+        }
+    }
+    // Nothing near to hold: the item is fetched in hand all the same.
+    if (!nearest) return {};
+    engine::LogInfo("Autoplay", "{}: holding {} before the shrine", script_.name, nearest->name());
+    std::string failure = walker_->UseAt(*nearest);
+    walker_->Wait(0.2f);
     return failure;
 }
 
