@@ -170,6 +170,7 @@ private:
     std::unique_ptr<StationBot> bot_;
     engine::GameObject* shrine_ = nullptr;  // the candle room's entrance zone, kept out of
     bool evading_ = false;                  // Tend runs inside the walks it makes itself
+    int catchesBeforeEvasion_ = 0;
     engine::Aabb shrineRoom_{glm::vec3(0.0f), glm::vec3(0.0f)};  // its floor, and the height of a storey
     int evasions_ = 0;
     int catches_ = 0;
@@ -190,7 +191,9 @@ bool Autoplayer::Start() {
     engine_.Frame(Walker::kFrame);
     if (!player()) return false;
     walker_ = std::make_unique<Walker>(engine_, *player());
-    walker_->StopWhen([this] { return Ended(); });
+    // A catch puts the player back at the spawn: a way out of an enemy's reach planned before it
+    // leads back past that enemy, so the evasion ends with it (the walks of a task plan afresh).
+    walker_->StopWhen([this] { return Ended() || (evading_ && catches_ != catchesBeforeEvasion_); });
     walker_->BeforeEachFrame([this] { return Tend(); });
     for (const PointBot* point : engine_.scene().FindObjectsOfType<PointBot>())
         waypoints_.push_back(point->transform().position());
@@ -275,12 +278,14 @@ bool Autoplayer::Threatened(const std::vector<Enemy>& enemies) {
 
 void Autoplayer::Evade() {
     evading_ = true;
+    catchesBeforeEvasion_ = catches_;
     ++evasions_;
     refused_.clear();
     engine::LogInfo("Autoplay", "{} at {:.1f} s: out of the way {}", script_.name, gameSeconds(),
                     lastPicture_);
     for (const double until = gameSeconds() + kLongestEvasion;
-         !Ended() && state() == PlayerStateConstants::Norm && gameSeconds() < until;) {
+         !Ended() && state() == PlayerStateConstants::Norm && catches_ == catchesBeforeEvasion_ &&
+         gameSeconds() < until;) {
         const std::vector<Enemy> enemies = LiveEnemies(engine_.scene(), walker_->feet());
         if (!Threatened(enemies)) break;
         if (ShkaffHide* wardrobe = SafeWardrobe(enemies); wardrobe && HideIn(*wardrobe)) continue;
@@ -491,8 +496,9 @@ std::string Autoplayer::Play() {
 std::string Autoplayer::Gather(const std::vector<ClearStep>& steps) {
     // Two boards for two gaps: as many of a kind as the uses ahead take.
     std::map<std::string, int> needed;
+    std::map<std::string, int> repeats;
     for (const ClearStep& step : steps) {
-        if (bot_->Done(step)) continue;
+        if (++repeats[step.path] > bot_->UsesLeft(step)) continue;
         for (const std::string& item : step.backpack) {
             if (std::string failure = Take(item, ++needed[item]); !failure.empty()) return failure;
         }
@@ -519,6 +525,7 @@ std::string Autoplayer::ClearStation(const PlanPlace& station) {
     if (std::string failure = Gather(station.use); !failure.empty()) return failure;
     if (std::string failure = ClearWay(station); !failure.empty()) return failure;
     for (const ClearStep& step : station.use) {
+        if (bot_->Done(step)) continue;
         if (std::string failure = bot_->Do(step); !failure.empty()) return failure;
     }
     return {};

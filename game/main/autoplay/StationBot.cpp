@@ -1,5 +1,6 @@
 #include "game/main/autoplay/StationBot.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -103,9 +104,13 @@ std::string StationBot::FetchBackpack() {
     return game::BackpackManager::instance ? "" : "using the backpack did not give the player one";
 }
 
-bool StationBot::Done(const ClearStep& step) const {
+int StationBot::UsesLeft(const ClearStep& step) const {
     engine::GameObject* root = scene_.Find(step.path);
-    return !root || (step.action == "use" && Usables(*root).empty());
+    if (!root) return 0;
+    if (step.action != "use") return 1;
+    if (const auto* transformer = root->GetComponent<game::Transformator>())
+        return transformer->_State ? 0 : std::max(transformer->_ColDestroyed, 0);
+    return Usables(*root).empty() ? 0 : 1;
 }
 
 std::string StationBot::Do(const ClearStep& step) {

@@ -21,9 +21,13 @@ public:
 
     // Picks up the backpack lying in the level, as a player would.
     std::string FetchBackpack();
-    // True when nothing is left to do for the step: what it names is gone, or has nothing usable left
-    // under it (a hatch whose bolts are all out).
-    bool Done(const ClearStep& step) const;
+    // True when nothing is left to do for the step: what it names is gone, has nothing usable left
+    // under it (a hatch whose bolts are all out), or is a transformer already running.
+    bool Done(const ClearStep& step) const { return UsesLeft(step) == 0; }
+    // How many of the plan's repeats of the step still have work: a transformer takes one coil a
+    // use, so the plan repeats its step once a missing coil, and a try made again after some were
+    // fitted needs only the rest.
+    int UsesLeft(const ClearStep& step) const;
     // Does one step of the plan; empty when every use had its effect, else what went wrong.
     std::string Do(const ClearStep& step);
 
