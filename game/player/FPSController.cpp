@@ -156,12 +156,22 @@ void FPSController::LookRotation() {
     }
 }
 
+std::optional<engine::RaycastHit> FPSController::UseHit() const {
+    const engine::GameObject* camera = MainCamera.get();
+    if (!camera) return std::nullopt;
+    const glm::vec3 eye = camera->transform().position();
+    const glm::vec3 ahead = camera->transform().forward();
+    const auto solid =
+        engine::Physics::Raycast(eye, ahead, kUseDistance, ~layerMaskIgnore, engine::TriggerHits::Ignore);
+    if (solid && solid->collider->gameObject().GetComponent<game::InteractableItem>()) return solid;
+    return engine::Physics::Raycast(eye, ahead, kUseDistance, ~layerMaskIgnore);
+}
+
 void FPSController::InteractableItem() {
     engine::GameObject* camera = MainCamera.get();
     CanvasFPSController* hud = CanvasFPSController::instance.get();
     if (!camera) return;
-    const auto hit = engine::Physics::Raycast(camera->transform().position(), camera->transform().forward(),
-                                              kUseDistance, ~layerMaskIgnore);
+    const auto hit = UseHit();
     game::InteractableItem* item =
         hit ? hit->collider->gameObject().GetComponent<game::InteractableItem>() : nullptr;
     if (!item) {

@@ -3,11 +3,13 @@
 // camera, a hand anchor for the held item and a short interaction ray that uses whatever
 // item is in front of the camera. Touch devices steer with the HUD's two joysticks,
 // keyboard and mouse with W, A, S, D and the mouse.
+#include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Ref.h"
@@ -64,6 +66,10 @@ public:
 
     // Interaction ray length, in units.
     static constexpr float kUseDistance = 2.0f;
+    // What the use key acts on, met along the view within reach: the nearest solid usable thing, so
+    // a door's trigger volume, a box of air round its leaf, does not hide a thing lying in the
+    // doorway; else the first collider met, trigger volumes included (what some things are used by).
+    std::optional<engine::RaycastHit> UseHit() const;
 
 protected:
     void Start() override;

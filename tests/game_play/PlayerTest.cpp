@@ -150,6 +150,36 @@ TEST_F(Player, TheUseRayReachesTwoUnitsThroughAnIgnoreRaycastTrigger) {
     }
 }
 
+// A door's use zone is a trigger box round its leaf; a thing lying in the doorway must still be the
+// one picked up, while the zone in front of a plain wall still uses the door.
+TEST_F(Player, TheUseKeyPrefersASolidUsableThingToATriggerZoneInFrontOfIt) {
+    struct Case {
+        const char* behind;
+        bool behindUsable;
+        int zoneUses, behindUses;
+    };
+    for (Case c : {Case{"an item", true, 0, 1}, Case{"a wall", false, 1, 0}}) {
+        SCOPED_TRACE(c.behind);
+        engine::Transform& camera = fps->MainCamera->transform();
+        const glm::vec3 eye = camera.position();
+        const glm::vec3 ahead = camera.forward();
+        engine::GameObject& zone = Box("Zone", eye + ahead * 0.8f, {1, 1, 0.6f});
+        zone.GetComponent<engine::BoxCollider>()->setIsTrigger(true);
+        auto& door = zone.AddComponent<CountingItem>();
+        engine::GameObject& behind = Box("Behind", eye + ahead * 1.5f, {0.2f, 0.2f, 0.2f});
+        CountingItem* item = c.behindUsable ? &behind.AddComponent<CountingItem>() : nullptr;
+        Frames(1);
+        Press(Key::E);
+        EXPECT_EQ(door.uses, c.zoneUses);
+        if (item) {
+            EXPECT_EQ(item->uses, c.behindUses);
+        }
+        scene().Destroy(zone);
+        scene().Destroy(behind);
+        Frames(1);
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -71,14 +71,6 @@ bool InSight(glm::vec3 eye, glm::vec3 middle, const engine::GameObject& target) 
     return !hit || Meets(*hit, target) || hit->distance > distance - 0.25f;
 }
 
-std::optional<engine::RaycastHit> UseRay(const game::FPSController& player) {
-    const engine::Transform* view = View(player);
-    if (!view) return std::nullopt;
-    const auto ignore = engine::Layers::GetMask({"Player", "Ignore Raycast"});
-    return engine::Physics::Raycast(view->position(), view->forward(), game::FPSController::kUseDistance,
-                                    ~ignore);
-}
-
 constexpr float kTallReach = 1.3f;  // above the foot of a tall target
 
 // The middle of the target's solid colliders (of its triggers if it has no solid one); on a tall one,
@@ -174,7 +166,7 @@ bool Walker::Step(glm::vec3 point) {
 }
 
 bool Walker::OpenDoorAhead() {
-    const auto hit = UseRay(player_);
+    const auto hit = player_.UseHit();
     if (!hit || hit->distance > 1.6f) return false;
     const auto* door = hit->collider->gameObject().GetComponent<game::Door>();
     if (!door || door->_Open || door->_Lock) return false;
@@ -197,7 +189,7 @@ void Walker::Aim(glm::vec3 point) {
 }
 
 bool Walker::Aiming(const engine::GameObject& target) const {
-    const auto hit = UseRay(player_);
+    const auto hit = player_.UseHit();
     return hit && Meets(*hit, target);
 }
 
@@ -216,12 +208,13 @@ bool Walker::Frame() {
     return true;
 }
 
-void Walker::ShutLeafInAim(glm::vec3 point) {
-    const auto hit = UseRay(player_);
+void Walker::MoveLeafInAim(glm::vec3 point) {
+    const auto hit = player_.UseHit();
     const auto* door = hit ? hit->collider->gameObject().GetComponent<game::Door>() : nullptr;
-    if (!door || !door->_Open || door->_Lock) return;
+    if (!door || door->_Lock) return;
+    const bool opening = !door->_Open;
     PressUse();
-    Wait(0.3f);
+    Wait(opening ? 0.8f : 0.3f);
     Aim(point);
 }
 
@@ -296,12 +289,12 @@ std::string Walker::UseAt(engine::GameObject& target, bool closing) {
         // A door may have been opened with the use key on the way up to it.
         if (const auto* door = target.GetComponent<game::Door>(); door && door->_Open && !closing) return {};
         Aim(middle);
-        if (!Aiming(target)) ShutLeafInAim(middle);
+        if (!Aiming(target)) MoveLeafInAim(middle);
         if (Aiming(target)) {
             PressUse();
             return {};
         }
-        const auto hit = UseRay(player_);
+        const auto hit = player_.UseHit();
         failure =
             fmt::format("{} at {} is not under the aim from {} (the aim meets {})", target.name(),
                         Where(middle), Where(feet()), hit ? hit->collider->gameObject().name() : "nothing");

@@ -79,9 +79,10 @@ private:
     // True when the use ray from the camera hits a collider of `target` (or of an object under it).
     bool Aiming(const engine::GameObject& target) const;
     void PressUse();
-    // An open door leaf between the view and `point` (a door swung across a shelf) is shut with the
-    // use key, and the view turned back onto `point`.
-    void ShutLeafInAim(glm::vec3 point);
+    // A door leaf between the view and `point` is moved with the use key, and the view turned back
+    // onto `point`: an open one swung across a shelf is shut, a shut one in front of a thing lying in
+    // its doorway (dropped there at a catch) is opened.
+    void MoveLeafInAim(glm::vec3 point);
     // One frame, unless the walker is stopped (then false).
     bool Frame();
     bool stopped() const { return stop_ && stop_(); }
