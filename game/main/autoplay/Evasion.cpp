@@ -19,6 +19,9 @@ namespace {
 constexpr float kUnreachable = 1e6f;
 // An enemy heading for a point this near the player (a noise it heard) is coming for the player.
 constexpr float kHeadingForPlayer = 4.0f;
+// How much further than its attack distance an enemy at the end of its mesh may still get a player:
+// its body stands a little past the mesh's edge, and the player's capsule has a width.
+constexpr float kReachBeyondMesh = 0.5f;
 // Points of a planned way checked against the enemies, this far apart (metres).
 constexpr float kSampleEvery = 2.0f;
 
@@ -64,8 +67,12 @@ float EnemyWalk(const Enemy& enemy, glm::vec3 point) {
     const engine::NavPath path = agent->CalculatePath(point);
     if (path.status == engine::NavPathStatus::Invalid || path.corners.empty()) return kUnreachable;
     // Where its mesh ends short of the point (the player's mesh reaches nearer the walls, a player in
-    // a wardrobe stands inside it) the rest is counted as the crow flies.
-    return path.length() + glm::distance(path.corners.back(), point);
+    // a wardrobe stands inside it) the rest is counted as the crow flies; a point further from its
+    // mesh than its arm reaches (the cliff path, where enemies do not walk) it never gets to, however
+    // long it stands at the edge looking.
+    const float rest = glm::distance(path.corners.back(), point);
+    if (rest > enemy.bot->_DistanceAttack + kReachBeyondMesh) return kUnreachable;
+    return path.length() + rest;
 }
 
 bool InEnemySight(const Enemy& enemy, glm::vec3 eye) {
