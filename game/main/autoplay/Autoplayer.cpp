@@ -461,8 +461,12 @@ std::string Autoplayer::Attempt(const std::function<std::string()>& task) {
         engine::LogInfo("Autoplay", "{} at {:.1f} s: {}; trying again", script_.name, gameSeconds(), failure);
         walker_->BackOff(0.5f);
         walker_->Wait(2.5f);
-        // An open leaf may stand across the way (the bathroom door swung over the attic stair's foot).
+        // An open leaf may stand across the way (the bathroom door swung over the attic stair's foot),
+        // near the player or near where the task was headed.
+        const glm::vec3 goal = walker_->lastGoal();
         walker_->CloseDoorsNear(walker_->feet(), kCloseDoorsWithin);
+        if (glm::distance(goal, walker_->feet()) > kCloseDoorsWithin)
+            walker_->CloseDoorsNear(goal, kCloseDoorsWithin);
     }
     return Ended() ? "" : failure;
 }

@@ -281,6 +281,7 @@ std::vector<glm::vec3> Walker::StandPoints(const engine::GameObject& target, glm
 
 std::string Walker::UseAt(engine::GameObject& target, bool closing) {
     const glm::vec3 middle = MiddleOf(target);
+    lastGoal_ = middle;
     const std::vector<glm::vec3> stands = StandPoints(target, middle);
     std::string failure = fmt::format("no place to use {} at {} from", target.name(), Where(middle));
     for (std::size_t i = 0; i < stands.size() && i < 6; ++i) {
@@ -335,6 +336,7 @@ std::string Walker::Follow(const engine::NavPath& path, glm::vec3 target, float 
 }
 
 std::string Walker::WalkTo(glm::vec3 target, float tolerance) {
+    lastGoal_ = target;
     std::string failure;
     // A capsule pushed off the planned line, or held up by a body passing in the way, gets a fresh
     // plan from where it stands a moment later; each door opened on the way gets one too.

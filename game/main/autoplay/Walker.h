@@ -65,6 +65,9 @@ public:
     void Wait(float seconds);
 
     glm::vec3 feet() const;
+    // Where the last walk or use was headed: a failed one may have been cut off by a door left open
+    // near there rather than near where the player gave up.
+    glm::vec3 lastGoal() const { return lastGoal_; }
     long framesWalked() const { return frames_; }
     float metresWalked() const { return metres_; }
 
@@ -98,6 +101,7 @@ private:
     std::function<bool()> tend_;
     bool moved_ = false;  // the player was moved by the tending since the walk last planned
     std::vector<engine::Aabb> avoided_;
+    glm::vec3 lastGoal_{0.0f};
     long frames_ = 0;
     float metres_ = 0.0f;
 };
