@@ -46,9 +46,12 @@ constexpr int kTries = 3;
 // ...after shutting the open doors this near (metres).
 constexpr float kCloseDoorsWithin = 10.0f;
 // An enemy that knows where the player is and has this far to walk to them (metres), or any enemy
-// this near, sends the player out of its way.
+// this near, sends the player out of its way. In hard mode the enemies walk nearly as fast as the
+// player and see 40 m across 110 degrees: one not yet tracking the player is kept further off, so
+// the player is gone before it looks their way.
 constexpr float kTrackedWithin = 16.0f;
 constexpr float kNearWithin = 6.0f;
+constexpr float kHardNearWithin = 12.0f;
 // The head start (metres) a way must keep over every enemy to be taken: a catch needs 2.
 constexpr float kSafeLead = 3.0f;
 // Seconds from stopping at a wardrobe to being inside it (turning to it, the use key).
@@ -270,7 +273,8 @@ bool Autoplayer::InShrine() const {
 bool Autoplayer::Threatened(const std::vector<Enemy>& enemies) {
     const glm::vec3 at = walker_->feet();
     for (const Enemy& enemy : enemies) {
-        const float within = enemy.tracking ? kTrackedWithin : kNearWithin;
+        const float near = VariblesGlobal::_GameMode == GameModeConst::Hard ? kHardNearWithin : kNearWithin;
+        const float within = enemy.tracking ? kTrackedWithin : near;
         if (glm::distance(enemy.position, at) < within && EnemyWalk(enemy, at) < within) return true;
     }
     return false;
