@@ -634,7 +634,7 @@ std::string Autoplayer::TakeFromShrine(engine::GameObject& item) {
     walker_->Wait(0.2f);
     if (failure.empty()) failure = LeaveShrine();
     // Out again, what was held only to keep the hand full is put down: it would take a backpack
-    // place an item of use needs later.
+    // place an item of use needs later. A grenade is kept where the player may throw it.
     if (failure.empty() && !held.empty() && VariblesGlobal::_ItemInHand == held &&
         !(fightsBack_ && held == kGrenade)) {
         engine::Input::SetKey(engine::Key::G, true);
