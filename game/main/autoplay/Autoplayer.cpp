@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <set>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -31,6 +32,7 @@
 #include "game/items/CanvasBackPack.h"
 #include "game/items/InteractableItem.h"
 #include "game/main/autoplay/Evasion.h"
+#include "game/main/autoplay/FightBack.h"
 #include "game/main/autoplay/StationBot.h"
 #include "game/main/autoplay/Walker.h"
 #include "game/player/FPSController.h"
@@ -76,6 +78,18 @@ constexpr glm::vec3 kOutsideShrine{1.4f, 3.5f, 5.0f};
 constexpr int kShrineRounds = 8;
 // How far on foot (metres) the player goes for an item to hold before fetching one from the shrine.
 constexpr float kHoldWithin = 25.0f;
+// Where one catch ends the run, grenades lying this near on foot (metres) are taken between tasks,
+// up to this many, to throw at an enemy that closes in with no wardrobe in safe reach.
+constexpr const char* kGrenade = "Grenade";
+constexpr float kArmWithin = 10.0f;
+constexpr int kGrenadesCarried = 2;
+// After a throw, the player walks away this long (seconds) so the blast reaches only the enemy.
+constexpr float kAfterThrow = 1.2f;
+
+// Modes in which a catch costs so much that the player goes out of its way to fight back.
+bool FightsBack(const std::string& mode) {
+    return mode == GameModeConst::Hard;
+}
 
 // Whether the save file on disk, read afresh, marks achievement `id` completed.
 bool AchievementOnDisk(int id) {
@@ -163,12 +177,19 @@ private:
     std::vector<std::string> ItemsNeeded() const;
     // Takes a stored item out into the hand through the backpack screen.
     std::string ToHand(const std::string& item);
+    // Takes the nearest grenade lying within kArmWithin on foot, unless enough are carried or no
+    // place is free for one.
+    void Arm();
+    // Throws a grenade at the nearest enemy that comes for the player, when one is carried and the
+    // enemy is in throwing range and in sight, and walks on out of the blast; false when it did not.
+    bool ThrowGrenade(const std::vector<Enemy>& enemies);
     // What a use needs, fetched from the level if not carried, the item in hand.
     std::string Supply(const ClearStep& step);
 
     const RouteScript& script_;
     const LevelPlan& plan_;
     engine::Engine engine_;
+    const bool fightsBack_ = FightsBack(VariblesGlobal::_GameMode);
     std::unique_ptr<Walker> walker_;
     std::unique_ptr<StationBot> bot_;
     engine::GameObject* shrine_ = nullptr;  // the candle room's entrance zone, kept out of
@@ -180,7 +201,9 @@ private:
     std::vector<glm::vec3> waypoints_;  // the enemies' patrol points: places the way away may lead to
     std::vector<ShkaffHide*> refused_;  // wardrobes that refused the player during this evasion
     std::string lastState_;
-    std::string lastPicture_;  // where the player and the enemies stood the frame before
+    int lastGrenades_ = 0;
+    std::set<const BotController*> downed_;  // the enemies lying knocked down, each logged once
+    std::string lastPicture_;                // where the player and the enemies stood the frame before
     double startTime_ = 0.0;
     std::uint64_t startFrame_ = 0;
 };
@@ -232,10 +255,22 @@ bool Autoplayer::Ended() const {
 void Autoplayer::NoteCatch() {
     if (state() == PlayerStateConstants::Dead && lastState_ == PlayerStateConstants::Norm) {
         ++catches_;
-        engine::LogInfo("Autoplay", "{} at {:.1f} s: caught by {} {}", script_.name, gameSeconds(),
-                        player()->_WhoKillMe, lastPicture_);
+        engine::LogInfo("Autoplay", "{} at {:.1f} s: caught by {} {}{}", script_.name, gameSeconds(),
+                        player()->_WhoKillMe, lastPicture_,
+                        fightsBack_ ? fmt::format("; {} grenades carried", lastGrenades_) : "");
     }
     lastState_ = state();
+    lastGrenades_ = Carried(kGrenade);
+    for (BotController* bot : engine_.scene().FindObjectsOfType<BotController>(true)) {
+        const bool down = bot->_botState == BotStateConstants::Dead;
+        if (down && !downed_.count(bot))
+            engine::LogInfo("Autoplay", "{} at {:.1f} s: {} knocked down", script_.name, gameSeconds(),
+                            bot->_Name);
+        if (down)
+            downed_.insert(bot);
+        else
+            downed_.erase(bot);
+    }
     const glm::vec3 at = walker_->feet();
     lastPicture_ = fmt::format("at ({:.1f}, {:.1f}, {:.1f})", at.x, at.y, at.z);
     for (const Enemy& enemy : LiveEnemies(engine_.scene(), at)) {
@@ -293,6 +328,7 @@ void Autoplayer::Evade() {
         const std::vector<Enemy> enemies = LiveEnemies(engine_.scene(), walker_->feet());
         if (!Threatened(enemies)) break;
         if (ShkaffHide* wardrobe = SafeWardrobe(enemies); wardrobe && HideIn(*wardrobe)) continue;
+        if (fightsBack_ && ThrowGrenade(enemies)) continue;
         walker_->WalkFor(FleePoint(enemies), kFleeLeg);
     }
     engine::Input::SetKey(engine::Key::W, false);
@@ -332,6 +368,8 @@ glm::vec3 Autoplayer::FleePoint(const std::vector<Enemy>& enemies) {
     }
     const std::vector<ShkaffHide*> wardrobes = engine_.scene().FindObjectsOfType<ShkaffHide>();
     for (ShkaffHide* wardrobe : wardrobes) candidates.push_back(wardrobe->transform().position());
+    const bool tracked =
+        std::any_of(enemies.begin(), enemies.end(), [](const Enemy& e) { return e.tracking; });
     glm::vec3 best = at;
     float bestScore = -std::numeric_limits<float>::max();
     for (const glm::vec3& candidate : candidates) {
@@ -343,7 +381,9 @@ glm::vec3 Autoplayer::FleePoint(const std::vector<Enemy>& enemies) {
         // The head start kept along the stretch walked before the next look (more than the safe one
         // buys nothing), less so along the whole way (room to run on, not a dead end), more for an
         // end out of every enemy's sight, where one that tracks the player soon loses it, and a way
-        // that leads nearer a wardrobe.
+        // that leads nearer a wardrobe. Where one catch ends the run, not while an enemy tracks the
+        // player: a wardrobe refuses a player just seen, and the one nearest may stand in a room with
+        // one door (the bedroom), where the chase ends in a corner.
         float score = std::min(HeadStart(leg, enemies, 0.0f, 0.0f), kSafeLead * 2.0f) +
                       0.5f * std::min(HeadStart(path, enemies, 0.0f, 0.0f), kSafeLead * 2.0f);
         const glm::vec3 eye = end + glm::vec3(0.0f, 1.35f, 0.0f);
@@ -356,7 +396,7 @@ glm::vec3 Autoplayer::FleePoint(const std::vector<Enemy>& enemies) {
             const engine::NavPath way = walker_->PathBetween(end, wardrobe->transform().position());
             if (way.status == engine::NavPathStatus::Complete) nearest = std::min(nearest, way.length());
         }
-        if (nearest < std::numeric_limits<float>::max()) score -= 0.1f * nearest;
+        if (nearest < std::numeric_limits<float>::max() && !(fightsBack_ && tracked)) score -= 0.1f * nearest;
         if (score > bestScore) {
             bestScore = score;
             best = end;
@@ -494,6 +534,7 @@ std::string Autoplayer::Play() {
 
     for (const auto& task : tasks) {
         if (Ended()) break;
+        if (fightsBack_) Arm();
         if (std::string failure = Attempt(task); !failure.empty()) return Outcome(failure);
     }
     // The ending takes hold within the use; a moment more lets a trigger volume report.
@@ -608,8 +649,9 @@ std::string Autoplayer::TakeFromShrine(engine::GameObject& item) {
     walker_->Wait(0.2f);
     if (failure.empty()) failure = LeaveShrine();
     // Out again, what was held only to keep the hand full is put down: it would take a backpack
-    // place an item of use needs later.
-    if (failure.empty() && !held.empty() && VariblesGlobal::_ItemInHand == held) {
+    // place an item of use needs later. A grenade is kept where the player may throw it.
+    if (failure.empty() && !held.empty() && VariblesGlobal::_ItemInHand == held &&
+        !(fightsBack_ && held == kGrenade)) {
         engine::Input::SetKey(engine::Key::G, true);
         walker_->Wait(Walker::kFrame);
         engine::Input::SetKey(engine::Key::G, false);
@@ -700,6 +742,81 @@ std::string Autoplayer::ToHand(const std::string& item) {
     walker_->Wait(Walker::kFrame * 2);
     return VariblesGlobal::_ItemInHand == item ? ""
                                                : fmt::format("could not take {} out of the backpack", item);
+}
+
+void Autoplayer::Arm() {
+    const BackpackManager* backpack = BackpackManager::instance.get();
+    const int carried = Carried(kGrenade);
+    if (!backpack || carried >= kGrenadesCarried) return;
+    // Grenades share one backpack place.
+    if (carried == 0 && !VariblesGlobal::_ItemInHand.empty() &&
+        static_cast<int>(backpack->items.size()) >= BackpackManager::_MaxColsItemsInBackPack)
+        return;
+    engine::GameObject* nearest = nullptr;
+    float shortest = kArmWithin;
+    for (engine::Component* found : engine_.scene().FindObjectsOfClass(kGrenade)) {
+        if (found->gameObject().destroyRequested()) continue;
+        const engine::NavPath path = walker_->PathTo(found->transform().position());
+        if (path.status == engine::NavPathStatus::Complete && path.length() < shortest) {
+            shortest = path.length();
+            nearest = &found->gameObject();
+        }
+    }
+    if (!nearest) return;
+    const glm::vec3 at = nearest->transform().position();
+    engine::LogInfo("Autoplay", "{} at {:.1f} s: taking a grenade at ({:.1f}, {:.1f}, {:.1f})", script_.name,
+                    gameSeconds(), at.x, at.y, at.z);
+    if (walker_->UseAt(*nearest).empty()) walker_->Wait(0.2f);
+}
+
+bool Autoplayer::ThrowGrenade(const std::vector<Enemy>& enemies) {
+    if (Carried(kGrenade) == 0) return false;
+    const glm::vec3 at = walker_->feet();
+    const Enemy* target = nullptr;
+    float nearest = std::numeric_limits<float>::max();
+    for (const Enemy& enemy : enemies) {
+        const float walk = EnemyWalk(enemy, at);
+        if (walk < (enemy.tracking ? kTrackedWithin : kNearWithin) && walk < nearest &&
+            GrenadeAim(enemy, walker_->eye(), at)) {
+            nearest = walk;
+            target = &enemy;
+        }
+    }
+    if (!target) return false;
+    const BotController* bot = target->bot;
+    if (!ToHand(kGrenade).empty()) return false;
+    // Taking it out of the backpack took a moment: aimed afresh at where the enemy is now.
+    const std::vector<Enemy> now = LiveEnemies(engine_.scene(), walker_->feet());
+    const auto enemy = std::find_if(now.begin(), now.end(), [bot](const Enemy& e) { return e.bot == bot; });
+    if (enemy == now.end()) return false;
+    const std::optional<glm::vec3> aim = GrenadeAim(*enemy, walker_->eye(), walker_->feet());
+    if (!aim) return false;
+    engine::Input::SetKey(engine::Key::W, false);
+    walker_->Aim(*aim);
+    engine::LogInfo("Autoplay", "{} at {:.1f} s: throwing a grenade at {} {}", script_.name, gameSeconds(),
+                    bot->_Name, lastPicture_);
+    const int carried = Carried(kGrenade);
+    engine::Input::SetKey(engine::Key::Q, true);
+    walker_->Wait(Walker::kFrame);
+    engine::Input::SetKey(engine::Key::Q, false);
+    walker_->Wait(Walker::kFrame);
+    if (Carried(kGrenade) >= carried) {
+        engine::LogInfo("Autoplay", "{} at {:.1f} s: the grenade did not leave the hand", script_.name,
+                        gameSeconds());
+        return false;
+    }
+    // Straight away from the enemy: the grenade lands at its feet, or is knocked on ahead of it.
+    const glm::vec3 from = walker_->feet();
+    glm::vec3 away = from - enemy->position;
+    away.y = 0.0f;
+    const float length = glm::length(away);
+    const glm::vec3 straightAway = length > 1e-3f ? from + away / length * 8.0f : from;
+    const engine::NavPath path = walker_->PathTo(straightAway);
+    walker_->WalkFor(path.status != engine::NavPathStatus::Invalid && path.corners.size() >= 2
+                         ? FirstStretch(path, 8.0f).corners.back()
+                         : FleePoint(now),
+                     kAfterThrow);
+    return true;
 }
 
 std::string Autoplayer::Supply(const ClearStep& step) {

@@ -142,6 +142,11 @@ glm::vec3 Walker::feet() const {
     return player_.transform().position() - glm::vec3(0.0f, half, 0.0f);
 }
 
+glm::vec3 Walker::eye() const {
+    const engine::Transform* view = View(player_);
+    return view ? view->position() : feet() + glm::vec3(0.0f, 1.5f, 0.0f);
+}
+
 namespace {
 
 // The controller turns by 0.3 degrees per pixel of mouse motion at sensitivity 1.

@@ -59,6 +59,10 @@ public:
     // Shuts the open doors within `metres` of `around`, as a player does when an open leaf stands in
     // their way, and plans afresh. Empty when each was reached and used.
     std::string CloseDoorsNear(glm::vec3 around, float metres);
+    // Turns body and camera so the view's centre points at `point` (a throw goes where the view looks).
+    void Aim(glm::vec3 point);
+    // Where the view is: the camera's position.
+    glm::vec3 eye() const;
     // Steps backwards for `seconds` (out of a corner the capsule is wedged in).
     void BackOff(float seconds);
     // Frames with no input (letting routines and falling things run).
@@ -77,8 +81,6 @@ private:
     bool Step(glm::vec3 point);
     // Reachable places on the mesh from which `middle` of `target` is within reach, nearest walk first.
     std::vector<glm::vec3> StandPoints(const engine::GameObject& target, glm::vec3 middle);
-    // Turns body and camera so the view's centre points at `point`.
-    void Aim(glm::vec3 point);
     // True when the use ray from the camera hits a collider of `target` (or of an object under it).
     bool Aiming(const engine::GameObject& target) const;
     void PressUse();
