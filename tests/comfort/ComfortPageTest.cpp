@@ -185,6 +185,12 @@ std::vector<glm::vec2> Path(glm::vec2 from, glm::vec2 step, int frames) {
     return out;
 }
 
+std::vector<glm::vec2> Joined(std::initializer_list<std::vector<glm::vec2>> parts) {
+    std::vector<glm::vec2> out;
+    for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
 std::vector<glm::vec2> Jitter(glm::vec2 at, int frames) {
     std::vector<glm::vec2> out;
     for (int i = 0; i < frames; ++i) out.push_back(at + glm::vec2(i % 2 ? 1.0f : 0.0f, i % 3 ? 1.0f : 0.0f));
@@ -196,27 +202,8 @@ TEST_F(TouchHint, AMouseLookOnTheTouchSchemeSaysItOnceButJitterAndTouchDragsDoNo
         {"a sweep to the right", Path({600, 360}, {6, 0}, 10), false, true},
         {"a sweep up", Path({600, 360}, {0, 5}, 10), false, true},
         {"a resting hand's jitter", Jitter({600, 360}, 240), false, false},
-        {"small moves with rests between",
-         {{600, 360},
-          {610, 360},
-          {610, 360},
-          {610, 360},
-          {610, 360},
-          {610, 360},
-          {610, 360},
-          {610, 360},
-          {610, 360},
-          {610, 360},
-          {610, 360},
-          {610, 360},
-          {610, 360},
-          {610, 360},
-          {610, 360},
-          {610, 360},
-          {610, 360},
-          {620, 360}},
-         false,
-         false},
+        {"small moves with rests between", Joined({{{600, 360}}, Path({610, 360}, {0, 0}, 16), {{620, 360}}}),
+         false, false},
         {"a drag with the button held", Path({600, 360}, {6, 0}, 10), true, false},
         {"the first report of where the cursor is", {{640, 400}}, false, false},
     };
