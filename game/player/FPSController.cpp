@@ -168,9 +168,8 @@ std::optional<engine::RaycastHit> FPSController::UseHit() const {
 }
 
 void FPSController::InteractableItem() {
-    engine::GameObject* camera = MainCamera.get();
     CanvasFPSController* hud = CanvasFPSController::instance.get();
-    if (!camera) return;
+    if (!MainCamera) return;
     const auto hit = UseHit();
     game::InteractableItem* item =
         hit ? hit->collider->gameObject().GetComponent<game::InteractableItem>() : nullptr;
